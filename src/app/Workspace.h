@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "app/EditingState.h"
+#include "locale/NoticeTexts.h"
+#include "options/BandLists.h"
+#include "options/OptionModel.h"
+#include "table/ChannelTable.h"
+#include "table/Vocabulary.h"
+
+namespace kd72 {
+
+// Everything one radio set-up is edited in: the channel table, the function
+// options, the band lists, the current language's words and texts, and the
+// editing state. The window and the command line each own one.
+struct Workspace {
+    explicit Workspace(std::string defaultPassword = "480713")
+        : options(std::move(defaultPassword)) {}
+
+    ChannelTable table;
+    OptionModel options;
+    BandLists bands;
+    Vocabulary words = Vocabulary::forLanguage(1);
+    NoticeTexts notices = NoticeTexts::builtIn();
+    EditingState edit;
+    int language = 0;  // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 none
+
+    std::string bandTextInForce() const { return kd72::bandTextInForce(bands, options); }
+};
+
+// File > New after OK: option defaults, every channel cleared.
+void newTable(Workspace& ws);
+// "清除信道" after OK: every channel cleared, options untouched.
+void clearChannels(Workspace& ws);
+
+}  // namespace kd72

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd72 {
+
+class OptionModel;
+
+// The four band lists of the other-functions page.
+enum class BandList {
+    Band1Rx,  // bsSkinComboBox20
+    Band1Tx,  // bsSkinComboBox21
+    Band2Rx,  // bsSkinComboBox6
+    Band2Tx,  // bsSkinComboBox11
+};
+inline constexpr int BandListCount = 4;
+
+// Band texts such as "400-470MHz" met so far, with the selected one in force.
+// Items are only ever appended.
+class BandLists {
+public:
+    const std::vector<std::string>& items(BandList list) const;
+    int selected(BandList list) const;
+    std::string text(BandList list) const;  // the selected text, empty for none
+
+    void append(BandList list, std::string text);
+    // Selects `index`; an index outside the list leaves it without a selection.
+    void select(BandList list, int index);
+    // Selects the first item equal to `text`, or appends it and selects it.
+    void selectEqualOrAppend(BandList list, const std::string& text);
+
+    std::function<void()> onChanged;
+
+private:
+    struct List {
+        std::vector<std::string> items;
+        int selected = -1;
+    };
+    std::array<List, BandListCount> lists_;
+};
+
+// The main window's caption once a band is in force: "KD72    [" + band 1 RX + "]".
+std::string bandCaption(const BandLists& bands);
+// Whether a user's change of `list` re-applies bandCaption (not for band 1 TX).
+bool changesCaption(BandList list);
+
+// The receive range the band select puts in force: band 1 RX for item 1,
+// otherwise band 2 RX.
+std::string bandTextInForce(const BandLists& bands, const OptionModel& options);
+
+struct BandLimits {
+    double lower = 0;
+    double upper = 0;
+};
+// Characters 1 to 3 and 5 to 7 of a band text read as MHz; nullopt when either
+// is not a number.
+std::optional<BandLimits> readBandLimits(std::string_view bandText);
+
+}  // namespace kd72

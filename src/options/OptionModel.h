@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd72 {
+
+// The drop-down boxes of the function options page, by what they hold.
+enum class OptionBox {
+    Apo,             // bsSkinComboBox1
+    ScanMode,        // bsSkinComboBox4
+    Step,            // bsSkinComboBox8
+    VfoMr,           // bsSkinComboBox7
+    MrDisplay,       // bsSkinComboBox12
+    Squelch,         // bsSkinComboBox9
+    TimeOut,         // bsSkinComboBox10
+    Backlight,       // bsSkinComboBox2
+    Keyboard,        // bsSkinComboBox3
+    BandSelect,      // bsSkinComboBox22: item 0 band 2, item 1 band 1
+    VoxSensitivity,  // bsSkinComboBox15 (hidden)
+    VoxDelay,        // bsSkinComboBox17 (hidden)
+};
+inline constexpr int OptionBoxCount = 12;
+
+// The check boxes of the function options page.
+enum class OptionFlag {
+    KeyBeep,           // bsSkinCheckRadioBox8
+    KeyLock,           // bsSkinCheckRadioBox11
+    PowerSave,         // bsSkinCheckRadioBox10
+    KeyFreqExtension,  // bsSkinCheckRadioBox14
+    ChangePassword,    // bsSkinCheckRadioBox21
+    RxInhibitsVox,     // bsSkinCheckRadioBox9 (hidden)
+};
+inline constexpr int OptionFlagCount = 6;
+
+inline constexpr int VfoItem = 1;          // VfoMr item 1, "VFO"
+inline constexpr int MrFreqItem = 1;       // MrDisplay item 1, "MR freq."
+inline constexpr int Band1Item = 1;        // BandSelect item 1, band 1
+
+// The radio's function options as the options page shows them: each box's
+// items, selected index (-1 for none) and enabled state, each check box's tick,
+// and the radio password. Changes made by the user and selections made by the
+// program are separate entry points, because the VFO/MR coupling runs only for
+// the user's.
+class OptionModel {
+public:
+    // `defaultPassword` is the factory password the password box falls back to.
+    explicit OptionModel(std::string defaultPassword = "480713");
+
+    const std::vector<std::string>& items(OptionBox box) const;
+    int selected(OptionBox box) const;
+    std::string selectedText(OptionBox box) const;  // empty when nothing is selected
+    bool enabled(OptionBox box) const;
+
+    // The user picked an item: rules 1 (VFO/MR) and 2 (MR display) run.
+    void userSelect(OptionBox box, int index);
+    // The program selects an item; no coupling rule runs. An index outside the
+    // list leaves the box without a selection.
+    void programSelect(OptionBox box, int index);
+    // Replaces a box's items (language switch), keeping the selected index.
+    void setItems(OptionBox box, std::vector<std::string> items);
+
+    bool checked(OptionFlag flag) const;
+    // Sets a tick, by the user or the program: rules 3 (band select) and 4
+    // (password box) run every time.
+    void setChecked(OptionFlag flag, bool ticked);
+
+    const std::string& password() const { return password_; }
+    bool passwordEnabled() const { return passwordEnabled_; }
+    void setPassword(std::string text);
+    // Rule 5: whether the password box takes the typed character
+    // (digits and Backspace, at most six characters).
+    bool passwordAccepts(char typed) const;
+    // Rule 6: the focus left the password box.
+    void leavePasswordBox();
+    const std::string& defaultPassword() const { return defaultPassword_; }
+
+    // File > New: the defaults of the new-table list as program selections,
+    // with the check boxes' rules.
+    void resetForNewTable();
+
+    // Called after every change of anything above.
+    std::function<void()> onChanged;
+
+private:
+    void changed() const;
+
+    struct Box {
+        std::vector<std::string> items;
+        int selected = -1;
+        bool enabled = true;
+    };
+    std::array<Box, OptionBoxCount> boxes_;
+    std::array<bool, OptionFlagCount> flags_{};
+    std::string defaultPassword_;
+    std::string password_;
+    bool passwordEnabled_ = false;
+};
+
+}  // namespace kd72

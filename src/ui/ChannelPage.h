@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kd72 {
+struct Workspace;
+}
+
+namespace kd72::ui {
+
+// The "信道编辑" page: the channel grid with its overlaid editors and the five
+// buttons below it. It shows the workspace's table; it does not own the data.
+class ChannelPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChannelPage(Workspace& ws, QWidget* parent = nullptr);
+    ~ChannelPage() override;
+
+    // Commands that use the whole table call this first: commits a value
+    // still being typed (sendallcell when the frequency editor is visible).
+    // Throws ConversionError like sendallcell.
+    void commitTyping();
+    // Hides the frequency editor, the tone list and the mode list.
+    void hideEditors();
+    // Empties the frequency editor's text.
+    void clearFrequencyEditor();
+    // Moves the grid's selection to column 1, then to row 1, with the grid's
+    // usual select-cell and click events.
+    void moveSelectionToStart();
+    // The page became visible: no editor stays open and no control of another
+    // page keeps the focus.
+    void pageShown();
+    // Header texts, tone list item 0 and the mode list were changed by a language pack.
+    void retranslate(const QStringList& headers);
+
+signals:
+    // "清除信道" was clicked; the main window asks for confirmation.
+    void clearChannelsRequested();
+    // A conversion error ended a user's action; the window shows it once.
+    void conversionFailed(const QString& message);
+
+private:
+    struct Private;
+    Private* d;
+};
+
+}  // namespace kd72::ui
