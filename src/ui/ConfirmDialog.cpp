@@ -1,0 +1,48 @@
+#include "ui/ConfirmDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace kd72::ui {
+
+Tmessage1::Tmessage1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("Tmessage1");
+    setWindowTitle(QString::fromUtf8("警告"));
+    setFixedSize(334, 161);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Image1");
+    picture->setGeometry(24, 32, 48, 49);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+
+    text_ = new QLabel(QStringLiteral("cap1"), this);
+    text_->setObjectName("cap1");
+    text_->setGeometry(80, 24, 241, 65);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+
+    ok_ = new QPushButton(QString::fromUtf8("确定"), this);
+    ok_->setObjectName("bsSkinButton1");
+    ok_->setGeometry(88, 110, 75, 27);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    cancel_ = new QPushButton(QString::fromUtf8("取消"), this);
+    cancel_->setObjectName("bsSkinButton2");
+    cancel_->setGeometry(184, 110, 75, 27);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tmessage1::setMessage(const QString& title, const QString& text)
+{
+    setWindowTitle(title);
+    text_->setText(text);
+}
+
+QString Tmessage1::message() const { return text_->text(); }
+
+}  // namespace kd72::ui

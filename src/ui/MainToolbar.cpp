@@ -1,0 +1,48 @@
+#include "ui/MainToolbar.h"
+
+#include <QToolButton>
+
+#include "ui/ToolbarIcons.h"
+
+namespace kd72::ui {
+
+namespace {
+
+QToolButton* addButton(QToolBar& bar, const char* name, const QIcon& icon, const char* caption,
+                       Qt::ToolButtonStyle style)
+{
+    auto* button = new QToolButton(&bar);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setText(QString::fromUtf8(caption));
+    button->setToolButtonStyle(style);
+    button->setFixedSize(40, 40);
+    button->setAutoRaise(true);
+    bar.addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent)
+{
+    setObjectName("bsSkinToolBar1");
+    setMovable(false);
+    setFloatable(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFixedHeight(44);
+    setIconSize(QSize(22, 22));
+
+    // New, Open and Save are known by their pictures; read and write also show
+    // their caption, which the transfer dialog's start button takes over.
+    bsSkinSpeedButton1 = addButton(*this, "bsSkinSpeedButton1", newTableIcon(), "新建", Qt::ToolButtonIconOnly);
+    bsSkinSpeedButton2 = addButton(*this, "bsSkinSpeedButton2", openFileIcon(), "打开", Qt::ToolButtonIconOnly);
+    bsSkinSpeedButton3 = addButton(*this, "bsSkinSpeedButton3", saveFileIcon(), "保存", Qt::ToolButtonIconOnly);
+    addSeparator();
+    bsSkinSpeedButton4 = addButton(*this, "bsSkinSpeedButton4", readRadioIcon(), "读频", Qt::ToolButtonTextUnderIcon);
+    bsSkinSpeedButton5 = addButton(*this, "bsSkinSpeedButton5", writeRadioIcon(), "写频", Qt::ToolButtonTextUnderIcon);
+    addSeparator();
+    addSeparator();
+}
+
+}  // namespace kd72::ui

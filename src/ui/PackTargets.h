@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace kd72::ui {
+
+// The four windows a language pack relabels.
+enum class PackWindow { Main, About, Transfer, Message };
+inline constexpr int PackWindowCount = 4;
+
+enum class Decoration {
+    None,
+    Ellipsis,    // "..." appended (the About entry)
+    FiveBlanks,  // five blanks in front (status bars)
+};
+
+// One control that shows the text of one pack id.
+struct PackTarget {
+    int id;
+    PackWindow window;
+    const char* object;  // objectName of the control within its window
+    Decoration decoration;
+};
+
+// Pack ids of the channel table's header row, columns 0 to 10.
+extern const std::array<int, 11> headerTextIds;
+
+// Gives every target its pack text. `windows` is indexed by PackWindow.
+void applyPackTexts(const std::function<QString(int id)>& text,
+                    const std::array<QWidget*, PackWindowCount>& windows);
+
+// The control named `name` in `window` (the window itself included), not
+// looking into other windows it happens to own.
+QObject* findTarget(QWidget* window, const QString& name);
+
+// Sets the text a control shows: an action's or menu's text, a button's or
+// label's text, a group box's title, a tab page's tab text, a window's title.
+void setTargetText(QObject* target, const QString& text);
+
+}  // namespace kd72::ui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace kd72::ui {
+
+// The core keeps its texts as UTF-8 std::string; widgets want QString.
+inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline std::string ss(const QString& text) { return text.toStdString(); }
+
+}  // namespace kd72::ui
