@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "codec/FrequencyField.h"
 #include "codec/HexText.h"
@@ -86,25 +87,35 @@ std::string voiceModeWord(unsigned bits, const Vocabulary& words)
     return words.*mode->word;
 }
 
+EncodedChannel written(std::string record)
+{
+    return {.record = std::move(record), .badColumn = 0, .badText = {}};
+}
+
+EncodedChannel refused(const RowCells& row, Column column)
+{
+    return {.record = {}, .badColumn = column, .badText = row[column]};
+}
+
 }  // namespace
 
 EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words)
 {
     const std::optional<std::string> rx = WriteFre(row[ColRxFreq]);
     if (!rx)
-        return {.record = {}, .badColumn = ColRxFreq, .badText = row[ColRxFreq]};
+        return refused(row, ColRxFreq);
     if (*rx == EmptyFrequencyField)
-        return {.record = std::string(EmptyChannelRecord)};
+        return written(std::string(EmptyChannelRecord));
 
     const std::optional<std::string> tx = WriteFre(row[ColTxFreq]);
     if (!tx)
-        return {.record = {}, .badColumn = ColTxFreq, .badText = row[ColTxFreq]};
+        return refused(row, ColTxFreq);
     const std::optional<std::string> rxTone = writeRxcode(row[ColRxTone], words);
     if (!rxTone)
-        return {.record = {}, .badColumn = ColRxTone, .badText = row[ColRxTone]};
+        return refused(row, ColRxTone);
     const std::optional<std::string> txTone = writeTxcode(row[ColTxTone], words);
     if (!txTone)
-        return {.record = {}, .badColumn = ColTxTone, .badText = row[ColTxTone]};
+        return refused(row, ColTxTone);
 
     std::string record;
     record.reserve(RecordLength);
@@ -113,7 +124,7 @@ EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words)
     record += hexDigit(flagNibbleB(row, words));
     record += hexDigit(flagNibbleC(row, words));
     record += offsetDirection(*rx, *tx);
-    return {.record = std::move(record)};
+    return written(std::move(record));
 }
 
 RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words)
