@@ -1,0 +1,12 @@
+#include "link/FakeClock.h"
+
+namespace kd72 {
+
+bool FakeClock::sleepUntil(Micros when)
+{
+    if (interrupted_.exchange(false)) return false;
+    if (when > now_) now_ = when;
+    return true;
+}
+
+}  // namespace kd72

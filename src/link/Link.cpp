@@ -1,0 +1,128 @@
+#include "link/Link.h"
+
+#include "link/Frame.h"
+#include "link/MemoryMap.h"
+#include "link/ReplyTests.h"
+
+namespace kd72 {
+
+namespace {
+
+constexpr int PortResetMs = 150;
+constexpr int EndOfLinkMs = 70;
+
+Micros millis(int ms)
+{
+    return std::chrono::milliseconds(ms);
+}
+
+}  // namespace
+
+Link::Link(SerialLine& port, Clock& clock, LinkMode mode) : port_(port), clock_(clock), mode_(mode) {}
+
+void Link::receive(std::span<const std::uint8_t> bytes)
+{
+    replyHex_ += BytesToHex(bytes);
+    const auto echo = static_cast<std::size_t>(echoSkip_);
+    if (echoSkip_ != 0 && mode_.singleHead && replyHex_.size() > echo) {
+        replyHex_.erase(0, echo);
+        echoSkip_ = 0;
+    }
+}
+
+void Link::SendAndWait(std::string_view hex, int ms)
+{
+    throwIfCancelled();
+    const Bytes frame = HexToFrame(hex);
+    echoSkip_ = static_cast<int>(frame.size() * 2);
+    // Bytes that came late for the last request must not count for this one.
+    discardPending();
+    replyHex_.clear();
+    if (!port_.send(frame)) deviceFailed("the port refused the data");
+    SysDelay(ms);
+}
+
+void Link::SysDelay(int ms)
+{
+    const Micros deadline = clock_.now() + millis(ms);
+    for (;;) {
+        throwIfCancelled();
+        const Micros left = deadline - clock_.now();
+        if (left <= Micros{0}) return;
+        Received got = port_.receive(left);
+        switch (got.kind) {
+        case Received::Kind::Data:
+            receive(got.bytes);
+            if (mode_.fast && replyComplete()) return;
+            break;
+        case Received::Kind::Failed:
+            deviceFailed(got.error);
+        case Received::Kind::Timeout:
+        case Received::Kind::Woken:
+            break;
+        }
+    }
+}
+
+void Link::resetPort()
+{
+    port_.close();
+    throwIfCancelled();
+    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
+    if (const std::string error = port_.open(); !error.empty()) deviceFailed(error);
+    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
+    throwIfCancelled();
+}
+
+void Link::endOfLink() noexcept
+{
+    if (!port_.isOpen()) return;
+    const Bytes frame = HexToFrame(EndOfLinkRequest);
+    echoSkip_ = static_cast<int>(frame.size() * 2);
+    replyHex_.clear();
+    if (!port_.send(frame)) return;
+    if (mode_.fast) {
+        port_.drain();
+        return;
+    }
+    // Whatever the radio answers is of no interest; only the time matters.
+    const Micros deadline = clock_.now() + millis(EndOfLinkMs);
+    while (clock_.now() < deadline) {
+        if (port_.receive(deadline - clock_.now()).kind == Received::Kind::Failed) return;
+    }
+}
+
+void Link::cancel()
+{
+    cancelled_ = true;
+    port_.wake();
+    clock_.interrupt();
+}
+
+void Link::discardPending()
+{
+    if (!port_.isOpen()) return;
+    for (;;) {
+        const Received got = port_.receive(Micros{0});
+        if (got.kind == Received::Kind::Failed) deviceFailed(got.error);
+        if (got.kind != Received::Kind::Data) return;
+    }
+}
+
+bool Link::replyComplete() const
+{
+    if (mode_.singleHead && echoSkip_ != 0) return false;
+    return isCompleteFrame(replyHex_);
+}
+
+void Link::throwIfCancelled() const
+{
+    if (cancelled_) throw LinkInterrupted(LinkInterrupted::Cause::Cancelled, "cancelled");
+}
+
+void Link::deviceFailed(const std::string& reason) const
+{
+    throw LinkInterrupted(LinkInterrupted::Cause::DeviceFailed, reason);
+}
+
+}  // namespace kd72

@@ -1,0 +1,44 @@
+#include "link/MemoryMap.h"
+
+#include "codec/HexText.h"
+
+namespace kd72 {
+
+unsigned channelAddress(int channel)
+{
+    return static_cast<unsigned>(channel) * 16;
+}
+
+std::string channelReadRequest(int channel)
+{
+    return "52030" + hexByte(static_cast<unsigned>(channel)) + "010";
+}
+
+std::string channelWriteFrame(int channel, std::string_view record)
+{
+    return "57120" + hexByte(static_cast<unsigned>(channel)) + "0" + std::string(record);
+}
+
+std::string settingsWriteFrame(std::string_view record)
+{
+    return "57120C80" + std::string(record);
+}
+
+std::string passwordWriteFrame(std::string_view record)
+{
+    return "57080CD0" + std::string(record);
+}
+
+std::string handshakeRequest(std::string_view accessCode)
+{
+    return "0205" + std::string(accessCode);
+}
+
+unsigned requestAddress(std::string_view request)
+{
+    unsigned address = 0;
+    for (char c : request.substr(4, 4)) address = address << 4 | hexDigitValue(c).value_or(0);
+    return address;
+}
+
+}  // namespace kd72

@@ -1,0 +1,52 @@
+#include "link/SimulatedLine.h"
+
+namespace kd72 {
+
+namespace {
+
+Received failed()
+{
+    return {Received::Kind::Failed, {}, "the simulated cable was pulled"};
+}
+
+}  // namespace
+
+std::string SimulatedLine::open()
+{
+    if (pulled_) return "the simulated cable was pulled";
+    open_ = true;
+    return {};
+}
+
+void SimulatedLine::close()
+{
+    open_ = false;
+    wire_.dropInFlight();
+}
+
+bool SimulatedLine::send(std::span<const std::uint8_t> bytes)
+{
+    if (pulled_ || !open_) return false;
+    sent_.insert(sent_.end(), bytes.begin(), bytes.end());
+    wire_.fromPc(bytes, clock_.now());
+    return true;
+}
+
+Received SimulatedLine::receive(Micros timeout)
+{
+    if (pulled_ || !open_) return failed();
+    const Micros deadline = clock_.now() + timeout;
+    const std::optional<Micros> next = wire_.nextDelivery();
+    const bool arrives = next && *next <= deadline;
+    if (!clock_.sleepUntil(arrives ? *next : deadline)) return {Received::Kind::Woken, {}, {}};
+    if (pulled_) return failed();
+    if (!arrives) return {Received::Kind::Timeout, {}, {}};
+    return {Received::Kind::Data, wire_.takeDue(clock_.now()), {}};
+}
+
+void SimulatedLine::drain()
+{
+    clock_.sleepUntil(wire_.sentBy());
+}
+
+}  // namespace kd72

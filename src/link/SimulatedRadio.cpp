@@ -1,0 +1,150 @@
+#include "link/SimulatedRadio.h"
+
+#include <utility>
+
+#include "link/ReplyTests.h"
+
+namespace kd72 {
+
+namespace {
+
+constexpr std::uint8_t KindHandshake = 0x02;
+constexpr std::uint8_t KindAcknowledge = 0x06;
+constexpr std::uint8_t KindRead = 0x52;
+constexpr std::uint8_t KindWrite = 0x57;
+constexpr std::uint8_t KindEnd = 0x64;
+
+Bytes bytesOf(std::string_view hex)
+{
+    Bytes bytes = HexToFrame(hex);
+    bytes.pop_back();
+    return bytes;
+}
+
+// A frame of `kind` with the payload and its check byte.
+Bytes framed(std::uint8_t kind, const Bytes& payload)
+{
+    Bytes frame{kind, static_cast<std::uint8_t>(payload.size())};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    std::uint8_t check = 0;
+    for (std::uint8_t b : frame) check ^= b;
+    frame.push_back(check);
+    return frame;
+}
+
+unsigned addressOf(const Bytes& frame)
+{
+    return frame.size() > 4 ? static_cast<unsigned>(frame[2] << 8 | frame[3]) : 0;
+}
+
+bool namesAddress(const Bytes& frame)
+{
+    return frame[0] == KindRead || frame[0] == KindWrite;
+}
+
+}  // namespace
+
+SimulatedRadio::SimulatedRadio(RadioMemory memory, SimulatedRadioOptions options)
+    : memory_(std::move(memory)), options_(std::move(options))
+{
+}
+
+std::optional<Answer> SimulatedRadio::receiveByte(std::uint8_t byte)
+{
+    pending_.push_back(byte);
+    if (pending_.size() < 2 || pending_.size() < pending_[1] + 3u) return std::nullopt;
+    std::uint8_t check = 0;
+    for (std::uint8_t b : pending_) check ^= b;
+    if (check != 0) {
+        // Out of step (a frame cut by a port reset): look for a frame one byte on.
+        pending_.erase(pending_.begin());
+        return std::nullopt;
+    }
+    const Bytes frame = std::move(pending_);
+    pending_.clear();
+    frames_.push_back(BytesToHex(frame));
+    return answerFrame(frame);
+}
+
+bool SimulatedRadio::takeFinishedWrite()
+{
+    return std::exchange(finishedWrite_, false);
+}
+
+std::optional<Fault> SimulatedRadio::faultFor(int index, const Bytes& frame)
+{
+    for (FaultRule& rule : options_.faults) {
+        if (rule.times == 0) continue;
+        if (rule.request && *rule.request != index) continue;
+        if (rule.address && (!namesAddress(frame) || *rule.address != addressOf(frame))) continue;
+        if (rule.times > 0) --rule.times;
+        return rule.fault;
+    }
+    return std::nullopt;
+}
+
+std::optional<Answer> SimulatedRadio::answerFrame(const Bytes& frame)
+{
+    const int index = static_cast<int>(frames_.size()) - 1;
+    const std::optional<Fault> fault = faultFor(index, frame);
+    if (!fault) return normalAnswer(frame);
+    switch (*fault) {
+    case Fault::Busy:
+        return Answer{bytesOf(BusyReply)};
+    case Fault::WrongReply:
+        return Answer{{0x15, 0x00, 0x15}};
+    case Fault::Silence:
+        return std::nullopt;
+    case Fault::BadCheckByte:
+    case Fault::LateReply:
+    case Fault::TruncatedReply:
+        break;
+    }
+    std::optional<Answer> answer = normalAnswer(frame);
+    if (!answer) return answer;
+    if (*fault == Fault::BadCheckByte) answer->bytes.back() ^= 0x5A;
+    if (*fault == Fault::LateReply) answer->delay = options_.lateBy;
+    if (*fault == Fault::TruncatedReply) answer->bytes.resize(answer->bytes.size() / 2);
+    return answer;
+}
+
+std::optional<Answer> SimulatedRadio::normalAnswer(const Bytes& frame)
+{
+    const std::uint8_t kind = frame[0];
+    const Bytes payload(frame.begin() + 2, frame.end() - 1);
+    if (kind == KindHandshake) {
+        if (payload != bytesOf(options_.accessCode)) return std::nullopt;
+        state_ = State::Identified;
+        busyLeft_ = options_.busyBeforeAck;
+        return Answer{bytesOf(IdentificationReply)};
+    }
+    if (kind == KindEnd) {
+        state_ = State::Idle;
+        finishedWrite_ = finishedWrite_ || std::exchange(written_, false);
+        return std::nullopt;
+    }
+    if (kind == KindAcknowledge && payload.empty() && state_ == State::Identified) {
+        if (busyLeft_ > 0) {
+            --busyLeft_;
+            return Answer{bytesOf(BusyReply)};
+        }
+        state_ = State::Programming;
+        return Answer{bytesOf(AcknowledgeReply)};
+    }
+    if (state_ != State::Programming || payload.size() < 2) return std::nullopt;
+    const unsigned address = addressOf(frame);
+    if (kind == KindRead && payload.size() == 3) {
+        Bytes data{payload[0], payload[1]};
+        const Bytes stored = memory_.read(address, payload[2]);
+        data.insert(data.end(), stored.begin(), stored.end());
+        return Answer{framed(KindWrite, data)};
+    }
+    if (kind == KindWrite) {
+        memory_.write(address, std::span(payload).subspan(2));
+        written_ = true;
+        return Answer{bytesOf(AcknowledgeReply)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace kd72

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "link/Clock.h"
+#include "link/Frame.h"
+#include "link/MemoryMap.h"
+#include "link/RadioMemory.h"
+
+namespace kd72 {
+
+// Misbehaviour the simulated radio can be told to show, for tests.
+enum class Fault {
+    Busy,            // "090009" instead of the answer; nothing stored
+    WrongReply,      // 15 00 15 instead of the answer; nothing stored
+    BadCheckByte,    // the answer with a damaged check byte
+    Silence,         // no answer; nothing stored
+    LateReply,       // the answer, after the program has stopped waiting
+    TruncatedReply,  // the first half of the answer
+};
+
+// Which frames a fault hits: by position among all frames received (from 0),
+// or by the address a read request or write frame names, or both.
+struct FaultRule {
+    Fault fault = Fault::Busy;
+    std::optional<int> request;
+    std::optional<unsigned> address;
+    int times = 1;  // how many matching frames; negative: every one
+};
+
+struct SimulatedRadioOptions {
+    int busyBeforeAck = 0;  // "090009" answers to "0600" before "060006"
+    std::vector<FaultRule> faults;
+    std::string accessCode = std::string(DefaultAccessCode);
+    Micros lateBy = std::chrono::milliseconds(200);
+};
+
+// What the radio puts on the line for one frame, `delay` after the frame ended.
+struct Answer {
+    Bytes bytes;
+    Micros delay{0};
+};
+
+// The radio's side of the programming protocol: identification, the ready
+// handshake, block reads and writes, end of link.
+class SimulatedRadio {
+public:
+    explicit SimulatedRadio(RadioMemory memory = RadioMemory::factoryImage(), SimulatedRadioOptions options = {});
+
+    // One byte from the cable; the answer when it completes a frame.
+    std::optional<Answer> receiveByte(std::uint8_t byte);
+
+    const RadioMemory& memory() const { return memory_; }
+    // Every frame received with a sound check byte, as hex, check byte included.
+    const std::vector<std::string>& frames() const { return frames_; }
+    bool programming() const { return state_ == State::Programming; }
+    // True once after the end of a link that changed the memory.
+    bool takeFinishedWrite();
+
+private:
+    enum class State { Idle, Identified, Programming };
+
+    std::optional<Answer> answerFrame(const Bytes& frame);
+    std::optional<Answer> normalAnswer(const Bytes& frame);
+    std::optional<Fault> faultFor(int index, const Bytes& frame);
+
+    RadioMemory memory_;
+    SimulatedRadioOptions options_;
+    State state_ = State::Idle;
+    int busyLeft_ = 0;
+    bool written_ = false;
+    bool finishedWrite_ = false;
+    Bytes pending_;
+    std::vector<std::string> frames_;
+};
+
+}  // namespace kd72

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "link/Clock.h"
+#include "link/Link.h"
+#include "link/MemoryMap.h"
+#include "link/SerialLine.h"
+#include "link/TransferResult.h"
+
+namespace kd72 {
+
+struct Workspace;
+class BlockExchange;
+
+struct TransferSetup {
+    LinkMode mode;
+    std::string accessCode = std::string(DefaultAccessCode);
+};
+
+// Runs one read or write of the radio over an open port: port reset,
+// handshake, the blocks, and the end-of-link frame whatever happened. May run
+// on a worker thread: the workspace is only touched through `onModelThread`,
+// and cancel() may be called from any thread.
+class TransferEngine {
+public:
+    TransferEngine(SerialLine& port, Clock& clock, TransferSetup setup, ModelThread onModelThread,
+                   ProgressReport onProgress);
+
+    TransferResult read(Workspace& ws);
+    // `firstChannelHex` as the transfer dialog computed it when it opened.
+    // Refuses, sending nothing, when a row cannot be encoded.
+    TransferResult write(const Workspace& ws, std::string firstChannelHex);
+
+    void cancel() { link_.cancel(); }
+    const Link& link() const { return link_; }
+
+private:
+    template <class Body>
+    TransferResult run(Body body);
+
+    Link link_;
+    TransferSetup setup_;
+    ModelThread onModelThread_;
+    ProgressReport onProgress_;
+};
+
+}  // namespace kd72
