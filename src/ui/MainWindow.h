@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "files/SettingsFile.h"
 #include "ui/ModalSteps.h"
 
 class QLabel;
@@ -80,6 +81,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Exit: the settings file keeps the menu choices and the band lists.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildPages();
@@ -94,13 +97,14 @@ private:
     void notice(const QString& text);
     void openTransfer(bool reading);
     void showError(const QString& message);
-    void readSettingsFile();
+    void applySettings();
     void writeSettingsFile();
 
     Workspace& ws_;
     TransferBackend& backend_;
     ModalSteps steps_;
     QString programDir_;
+    Settings settings_;
     MenuChoices choices_;
     std::unique_ptr<MainMenu> menu_;
     MainToolbar* toolbar_ = nullptr;

@@ -7,6 +7,9 @@
 #include <array>
 #include <utility>
 
+// The skins' resources live in a static library; make sure they are linked in.
+static void initSkinResources() { Q_INIT_RESOURCE(skins); }
+
 namespace kd72::ui {
 
 namespace {
@@ -37,6 +40,7 @@ const std::array<Colours, SkinCount> skinColours{{
 
 QString styleSheetTemplate()
 {
+    initSkinResources();
     QFile file(QStringLiteral(":/skins/skin.qss"));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());

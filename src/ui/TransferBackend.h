@@ -23,16 +23,24 @@ struct TransferHooks {
     std::function<void(int value)> progress;
 };
 
+// The port a transfer is to use, from the Options menu and the settings file.
+struct PortSetup {
+    int port = 1;                // COM1 to COM4
+    std::string device;          // the device behind that port
+    bool singleHead = false;     // communication mode 12
+    bool fast = false;           // waits end once the reply is complete
+    std::string accessCode;      // the handshake's hex text
+};
+
 // What the window and the transfer dialog need of the radio link.
 class TransferBackend {
 public:
     virtual ~TransferBackend() = default;
 
-    // Whether the serial port (1 to 4) can be opened; the reason when not,
-    // naming the device.
-    virtual std::optional<std::string> testPort(int port) = 0;
+    // Whether the port can be opened; the reason when not.
+    virtual std::optional<std::string> testPort(const PortSetup& setup) = 0;
     // Opens the port for the dialog; the reason when that fails.
-    virtual std::optional<std::string> openPort(int port, int commMode, bool fast) = 0;
+    virtual std::optional<std::string> openPort(const PortSetup& setup) = 0;
     virtual void closePort() = 0;
     // The dialog is shown: computes the first channel inside the band in
     // force (switching to VFO when there is none). Runs on the window's thread.

@@ -1,0 +1,90 @@
+#include "ui/LinkBackend.h"
+
+#include "link/FirstChannel.h"
+#include "link/SimulatedLine.h"
+#include "link/SimulatedRadio.h"
+#include "link/TransferEngine.h"
+
+namespace kd72::ui {
+
+LinkBackend::LinkBackend(LineFactory makeLine, PortTest test)
+    : makeLine_(std::move(makeLine)), test_(std::move(test))
+{
+}
+
+LinkBackend::~LinkBackend() { closePort(); }
+
+std::optional<std::string> LinkBackend::testPort(const PortSetup& setup) { return test_(setup); }
+
+std::optional<std::string> LinkBackend::openPort(const PortSetup& setup)
+{
+    closePort();
+    setup_ = setup;
+    line_ = makeLine_(setup, clock_);
+    const std::string error = line_->open();
+    if (error.empty())
+        return std::nullopt;
+    line_.reset();
+    return error;
+}
+
+void LinkBackend::closePort()
+{
+    if (line_)
+        line_->close();
+    line_.reset();
+}
+
+void LinkBackend::prepare(Workspace& ws) { firstChannelHex_ = FirstChannelHex(ws); }
+
+TransferOutcome LinkBackend::run(TransferKind kind, Workspace& ws, const TransferHooks& hooks)
+{
+    if (!line_)
+        return TransferOutcome::Failed;
+    TransferSetup setup{{setup_.singleHead, setup_.fast}, setup_.accessCode};
+    if (setup.accessCode.empty())
+        setup.accessCode = std::string(DefaultAccessCode);
+    TransferEngine engine(*line_, clock_, setup, hooks.onModelThread, hooks.progress);
+    {
+        const std::lock_guard lock(engineMutex_);
+        engine_ = &engine;
+        if (cancelRequested_)
+            engine.cancel();
+        cancelRequested_ = false;
+    }
+    const TransferResult result = kind == TransferKind::Read ? engine.read(ws) : engine.write(ws, firstChannelHex_);
+    {
+        const std::lock_guard lock(engineMutex_);
+        engine_ = nullptr;
+    }
+    lastReason_ = describe(result);
+    switch (result.status) {
+    case TransferResult::Status::Succeeded:
+        return TransferOutcome::Succeeded;
+    case TransferResult::Status::Cancelled:
+        return TransferOutcome::Cancelled;
+    case TransferResult::Status::Failed:
+        break;
+    }
+    return TransferOutcome::Failed;
+}
+
+void LinkBackend::cancel()
+{
+    const std::lock_guard lock(engineMutex_);
+    if (engine_)
+        engine_->cancel();
+    else
+        cancelRequested_ = true;
+}
+
+std::unique_ptr<LinkBackend> simulatedRadioBackend()
+{
+    auto radio = std::make_shared<SimulatedRadio>();
+    auto makeLine = [radio](const PortSetup& setup, Clock& clock) -> std::unique_ptr<SerialLine> {
+        return std::make_unique<SimulatedLine>(*radio, clock, WireOptions{setup.singleHead, ByteTime9600});
+    };
+    return std::make_unique<LinkBackend>(makeLine, [](const PortSetup&) { return std::nullopt; });
+}
+
+}  // namespace kd72::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "link/SerialLine.h"
+#include "link/SteadyClock.h"
+#include "ui/TransferBackend.h"
+
+namespace kd72 {
+class TransferEngine;
+}
+
+namespace kd72::ui {
+
+// The transfer backend on the radio link: a serial line per opening of the
+// dialog, a transfer engine per start, on the machine's clock.
+class LinkBackend final : public TransferBackend {
+public:
+    // Makes the line for a port; `test` tells why a port cannot be opened.
+    using LineFactory = std::function<std::unique_ptr<SerialLine>(const PortSetup& setup, Clock& clock)>;
+    using PortTest = std::function<std::optional<std::string>(const PortSetup& setup)>;
+
+    LinkBackend(LineFactory makeLine, PortTest test);
+    ~LinkBackend() override;
+
+    std::optional<std::string> testPort(const PortSetup& setup) override;
+    std::optional<std::string> openPort(const PortSetup& setup) override;
+    void closePort() override;
+    void prepare(Workspace& ws) override;
+    TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override;
+    void cancel() override;
+
+    // Why the last transfer did not succeed, for the curious.
+    const std::string& lastReason() const { return lastReason_; }
+
+private:
+    LineFactory makeLine_;
+    PortTest test_;
+    SteadyClock clock_;
+    PortSetup setup_;
+    std::unique_ptr<SerialLine> line_;
+    std::string firstChannelHex_ = "FF";
+    std::string lastReason_;
+    std::mutex engineMutex_;  // guards engine_ and cancelRequested_ between the two threads
+    TransferEngine* engine_ = nullptr;
+    bool cancelRequested_ = false;
+};
+
+// Every COM port answered by the one built-in simulated radio, which keeps
+// what was written into it for as long as the program runs.
+std::unique_ptr<LinkBackend> simulatedRadioBackend();
+
+}  // namespace kd72::ui

@@ -1,0 +1,394 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/Workspace.h"
+#include "files/ChannelFile.h"
+#include "files/SettingsFile.h"
+#include "table/NumberText.h"
+#include "ui/AboutDialog.h"
+#include "ui/BandsPage.h"
+#include "ui/ChannelFileName.h"
+#include "ui/ChannelPage.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/MainMenu.h"
+#include "ui/MainToolbar.h"
+#include "ui/OptionsPage.h"
+#include "ui/PackTargets.h"
+#include "ui/QtText.h"
+#include "ui/Skins.h"
+#include "ui/TransferBackend.h"
+#include "ui/TransferDialog.h"
+
+namespace kd72::ui {
+
+namespace {
+
+const char* const ChannelFileFilter = "RPK-840  文件 (*.r40)";
+const char* const HelpFile = "nS5830.chm";
+
+QString withoutAccelerator(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    return caption.remove(QLatin1Char('&'));
+}
+
+const char* packNameAtStart(int language)
+{
+    return language == 1 ? "Chinese" : language == 2 ? "english" : "Taiwan";
+}
+
+const char* packNameFromMenu(int language)
+{
+    return language == 1 ? "chinese" : language == 2 ? "english" : "taiwan";
+}
+
+}  // namespace
+
+Tform1::Tform1(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir, QWidget* parent)
+    : QMainWindow(parent),
+      ws_(ws),
+      backend_(backend),
+      steps_(std::move(steps)),
+      programDir_(std::move(programDir)),
+      settings_(readSettings(settingsFilePath(ss(programDir_)))),
+      menu_(std::make_unique<MainMenu>(*this))
+{
+    // The password box falls back to the factory password this shop uses.
+    if (settings_.defaultPassword != ws_.options.defaultPassword())
+        ws_.options = OptionModel(settings_.defaultPassword);
+
+    setObjectName("Tform1");
+    setWindowTitle(QStringLiteral("KD72"));
+    setWindowIcon(windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    ws_.edit.SkipToggle = false;
+    ws_.edit.CurRow = 1;
+    ws_.edit.CurCol = 1;
+
+    toolbar_ = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    buildPages();
+    status_ = new QLabel(QString::fromUtf8("     Orvanta VELCOR 对讲机编程软件"), this);
+    status_->setObjectName("bsSkinStatusPanel1");
+    statusBar()->setObjectName("bsSkinStatusBar1");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(status_, 1);
+    connectCommands();
+
+    setFixedSize(769, 596);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    applySettings();
+}
+
+Tform1::~Tform1() = default;
+
+void Tform1::closeEvent(QCloseEvent* event)
+{
+    writeSettingsFile();
+    QMainWindow::closeEvent(event);
+}
+
+void Tform1::attachDialogs(TaboutForm* about, TR_and_W* transfer, Tmessage1* message)
+{
+    about_ = about;
+    transfer_ = transfer;
+    message_ = message;
+    transfer_->onTransferFailed = [this] { notice(qs(ws_.notices.TransferFailText)); };
+}
+
+void Tform1::buildPages()
+{
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("bsSkinPageControl1");
+
+    auto* channelSheet = new QWidget(pages_);
+    channelSheet->setObjectName("bsSkinTabSheet1");
+    auto* channelLayout = new QVBoxLayout(channelSheet);
+    channelLayout->setContentsMargins(4, 4, 4, 4);
+    channelPage_ = new ChannelPage(ws_, channelSheet);
+    channelLayout->addWidget(channelPage_);
+    pages_->addTab(channelSheet, QString::fromUtf8("信道编辑"));
+
+    optionsPage_ = new OptionsPage(ws_.options, pages_);
+    optionsPage_->setObjectName("bsSkinTabSheet2");
+    pages_->addTab(optionsPage_, QString::fromUtf8("功能选项"));
+
+    bandsPage_ = new BandsPage(ws_.bands, pages_);
+    bandsPage_->setObjectName("bsSkinTabSheet3");
+    pages_->addTab(bandsPage_, QString::fromUtf8("其它功能"));
+
+    setCentralWidget(pages_);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            channelPage_->pageShown();
+    });
+    connect(bandsPage_, &BandsPage::captionRuleApplies, this, &Tform1::showBandCaption);
+    connect(channelPage_, &ChannelPage::clearChannelsRequested, this, &Tform1::bsSkinButton9Click);
+    connect(channelPage_, &ChannelPage::conversionFailed, this, &Tform1::showError);
+}
+
+void Tform1::connectCommands()
+{
+    const MainMenu& m = *menu_;
+    connect(m.fsef1, &QAction::triggered, this, &Tform1::fsef1Click);
+    connect(m.rsgg1, &QAction::triggered, this, &Tform1::rsgg1Click);
+    connect(m.segs1, &QAction::triggered, this, &Tform1::segs1Click);
+    connect(m.E1, &QAction::triggered, this, &QWidget::close);
+    connect(m.gs1, &QAction::triggered, this, &Tform1::gs1Click);
+    connect(m.N2, &QAction::triggered, this, &Tform1::N2Click);
+    connect(m.N4, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
+    connect(m.N5, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
+    connect(m.T1, &QAction::triggered, this, [this] { pages_->setCurrentIndex(2); });
+    for (int port = 1; port <= 4; ++port)
+        connect(m.COM[static_cast<std::size_t>(port - 1)], &QAction::triggered, this,
+                [this, port] { selectPort(port); });
+    connect(m.N12, &QAction::triggered, this, [this] { selectCommMode(12); });
+    connect(m.N13, &QAction::triggered, this, [this] { selectCommMode(13); });
+    for (int number = 1; number <= 3; ++number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        connect(m.language[at], &QAction::triggered, this, [this, number] { selectLanguage(number); });
+        connect(m.skin[at], &QAction::triggered, this, [this, number] { selectSkin(number); });
+    }
+    connect(m.Fast1, &QAction::triggered, this, &Tform1::setFastTransfer);
+    connect(m.H2, &QAction::triggered, this, &Tform1::H2Click);
+    connect(m.A1, &QAction::triggered, this, &Tform1::A1Click);
+
+    MainToolbar& bar = *toolbar_;
+    connect(bar.bsSkinSpeedButton1, &QToolButton::clicked, this, &Tform1::fsef1Click);
+    connect(bar.bsSkinSpeedButton2, &QToolButton::clicked, this, &Tform1::rsgg1Click);
+    connect(bar.bsSkinSpeedButton3, &QToolButton::clicked, this, &Tform1::segs1Click);
+    connect(bar.bsSkinSpeedButton4, &QToolButton::clicked, this, &Tform1::gs1Click);
+    connect(bar.bsSkinSpeedButton5, &QToolButton::clicked, this, &Tform1::N2Click);
+}
+
+void Tform1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+// First show, once all four windows exist: the channel page in front, then
+// the language pack, which relabels every one of them.
+void Tform1::FormShow()
+{
+    if (pages_->currentIndex() == 0)
+        channelPage_->pageShown();
+    else
+        pages_->setCurrentIndex(0);
+    if (ws_.language >= 1 && ws_.language <= 3)
+        LoadLanguage(QString::fromLatin1(packNameAtStart(ws_.language)));
+}
+
+void Tform1::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
+
+void Tform1::showError(const QString& message) { steps_.showError(this, message); }
+
+bool Tform1::prepareWholeTable()
+{
+    pages_->setCurrentIndex(0);
+    try {
+        channelPage_->commitTyping();
+    } catch (const ConversionError& error) {
+        showError(QString::fromStdString(error.what()));
+        return false;
+    }
+    channelPage_->hideEditors();
+    return true;
+}
+
+void Tform1::fsef1Click() { confirm(PendingNewTable); }
+
+void Tform1::bsSkinButton9Click() { confirm(PendingClearChannels); }
+
+void Tform1::confirm(int code)
+{
+    message_->setMessage(qs(ws_.notices.ConfirmTitle), qs(ws_.notices.ConfirmText));
+    ws_.edit.PendingAction = code;
+    if (steps_.exec(*message_) != QDialog::Accepted)
+        return;
+    try {
+        if (code == PendingNewTable)
+            channelPage_->clearFrequencyEditor();
+        acceptPending(ws_);
+        channelPage_->moveSelectionToStart();
+        if (code == PendingClearChannels)
+            channelPage_->hideEditors();
+    } catch (const ConversionError& error) {
+        showError(QString::fromStdString(error.what()));
+    }
+}
+
+void Tform1::notice(const QString& text)
+{
+    message_->setMessage(qs(ws_.notices.NoticeTitle), text);
+    ws_.edit.PendingAction = PendingNotice;
+    steps_.exec(*message_);
+}
+
+void Tform1::gs1Click() { openTransfer(true); }
+
+void Tform1::N2Click() { openTransfer(false); }
+
+void Tform1::openTransfer(bool reading)
+{
+    if (!prepareWholeTable())
+        return;
+    PortSetup setup;
+    setup.port = choices_.port;
+    setup.device = settings_.ports[static_cast<std::size_t>(choices_.port - 1)];
+    setup.singleHead = choices_.commMode == 12;
+    setup.fast = choices_.fast;
+    setup.accessCode = settings_.accessCode;
+    auto reason = backend_.testPort(setup);
+    if (!reason)
+        reason = backend_.openPort(setup);
+    if (reason) {
+        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(setup.device) +
+               QStringLiteral(": ") + qs(*reason));
+        return;
+    }
+    QAction* item = reading ? menu_->gs1 : menu_->N2;
+    QToolButton* button = reading ? toolbar_->bsSkinSpeedButton4 : toolbar_->bsSkinSpeedButton5;
+    transfer_->prepareFor(reading ? TransferKind::Read : TransferKind::Write, item->text(), button->text());
+    steps_.exec(*transfer_);
+}
+
+void Tform1::segs1Click()
+{
+    if (!prepareWholeTable())
+        return;
+    const QString chosen = steps_.saveFileName(this, QString::fromUtf8("保存"), QString::fromUtf8(ChannelFileFilter));
+    if (chosen.isEmpty())
+        return;
+    if (auto error = saveChannelFile(ss(withChannelFileExtension(chosen)), ws_))
+        showError(qs(*error));
+}
+
+void Tform1::rsgg1Click()
+{
+    if (!prepareWholeTable())
+        return;
+    const QString chosen = steps_.openFileName(this, QString::fromUtf8("打开"), QString::fromUtf8(ChannelFileFilter));
+    if (chosen.isEmpty())
+        return;
+    if (auto error = openChannelFile(ss(chosen), ws_)) {
+        showError(qs(*error));
+        return;
+    }
+    showBandCaption();
+    channelPage_->hideEditors();
+}
+
+void Tform1::selectPort(int port)
+{
+    if (port < 1 || port > 4)
+        return;
+    choices_.port = port;
+    menu_->COM[static_cast<std::size_t>(port - 1)]->setChecked(true);
+}
+
+void Tform1::selectCommMode(int mode)
+{
+    if (mode != 12 && mode != 13)
+        return;
+    choices_.commMode = mode;
+    (mode == 12 ? menu_->N12 : menu_->N13)->setChecked(true);
+}
+
+void Tform1::selectLanguage(int language)
+{
+    menu_->language[static_cast<std::size_t>(language - 1)]->setChecked(true);
+    ws_.language = language;
+    LoadLanguage(QString::fromLatin1(packNameFromMenu(language)));
+}
+
+void Tform1::selectSkin(int skin)
+{
+    if (skin < 1 || skin > SkinCount)
+        return;
+    choices_.skin = skin;
+    menu_->skin[static_cast<std::size_t>(skin - 1)]->setChecked(true);
+    applySkin(skin);
+}
+
+void Tform1::setFastTransfer(bool fast)
+{
+    choices_.fast = fast;
+    menu_->Fast1->setChecked(fast);
+}
+
+// The name has no folder: the help file is looked for in the working folder.
+void Tform1::H2Click()
+{
+    const QFileInfo help(QDir::current(), QString::fromLatin1(HelpFile));
+    if (help.isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+}
+
+void Tform1::A1Click() { steps_.exec(*about_); }
+
+void Tform1::LoadLanguage(const QString&) {}
+
+void Tform1::applyTexts(const std::function<QString(int id)>& text)
+{
+    applyPackTexts(text, {this, about_, transfer_, message_});
+    QStringList headers;
+    for (int id : headerTextIds)
+        headers << text(id);
+    channelPage_->retranslate(headers);
+    transfer_->setCancelCaption(text(201));
+    toolbar_->bsSkinSpeedButton1->setToolTip(withoutAccelerator(menu_->fsef1->text()));
+    toolbar_->bsSkinSpeedButton2->setToolTip(withoutAccelerator(menu_->rsgg1->text()));
+    toolbar_->bsSkinSpeedButton3->setToolTip(withoutAccelerator(menu_->segs1->text()));
+}
+
+// The saved port, mode and skin are chosen as from the menu; the language is
+// only recorded, its pack is loaded when the window is first shown.
+void Tform1::applySettings()
+{
+    const Settings& settings = settings_;
+    selectPort(settings.com);
+    selectCommMode(settings.commode);
+    selectSkin(settings.skin);
+    ws_.language = settings.lang;
+    if (settings.lang >= 1 && settings.lang <= 3)
+        menu_->language[static_cast<std::size_t>(settings.lang - 1)]->setChecked(true);
+    setFastTransfer(settings.fastTransfer);
+    restoreBandLists(settings, ws_.bands);
+}
+
+void Tform1::writeSettingsFile()
+{
+    Settings settings = settings_;
+    settings.com = choices_.port;
+    settings.commode = choices_.commMode;
+    settings.skin = choices_.skin;
+    settings.lang = ws_.language;
+    settings.fastTransfer = choices_.fast;
+    keepBandLists(ws_.bands, settings);
+    if (auto error = writeSettings(settingsFilePath(ss(programDir_)), settings))
+        showError(qs(*error));
+}
+
+}  // namespace kd72::ui
