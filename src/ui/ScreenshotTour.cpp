@@ -1,0 +1,55 @@
+#include "ui/ScreenshotTour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include "ui/MainWindow.h"
+#include "ui/ProgramWindows.h"
+#include "ui/TransferBackend.h"
+
+namespace kd72::ui {
+
+namespace {
+
+void readRadio(ProgramWindows& windows, TransferBackend& backend)
+{
+    PortSetup setup;
+    setup.fast = true;
+    if (backend.openPort(setup))
+        return;
+    TransferHooks hooks;
+    hooks.onModelThread = [](const std::function<void()>& step) { step(); };
+    hooks.progress = [](int) {};
+    backend.prepare(windows.workspace());
+    backend.run(TransferKind::Read, windows.workspace(), hooks);
+    backend.closePort();
+}
+
+bool savePage(Tform1& form, int page, const QString& path)
+{
+    form.pages().setCurrentIndex(page);
+    QApplication::processEvents();
+    return form.grab().save(path);
+}
+
+}  // namespace
+
+bool takeScreenshots(ProgramWindows& windows, TransferBackend& backend, const QString& folder)
+{
+    QDir().mkpath(folder);
+    Tform1& form = windows.form1();
+    form.show();
+    QApplication::processEvents();
+    readRadio(windows, backend);
+    form.selectLanguage(1);
+    bool saved = savePage(form, 0, folder + QStringLiteral("/channels-zh.png"));
+    saved = savePage(form, 1, folder + QStringLiteral("/options-zh.png")) && saved;
+    saved = savePage(form, 2, folder + QStringLiteral("/bands-zh.png")) && saved;
+    form.selectLanguage(2);
+    saved = savePage(form, 0, folder + QStringLiteral("/channels-en.png")) && saved;
+    return saved;
+}
+
+}  // namespace kd72::ui

@@ -1,0 +1,183 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "ui/AboutDialog.h"
+#include "ui/BandsPage.h"
+#include "ui/MainMenu.h"
+#include "ui/MainToolbar.h"
+#include "ui/TransferDialog.h"
+
+namespace kd72::ui::test {
+namespace {
+
+class Startup : public WindowFixture {
+protected:
+    FakeBackend backend;
+};
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST_F(Startup, FirstStartShowsDefaults)
+{
+    startWindows(backend);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KD72 "));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(form().size(), QSize(769, 596));
+    EXPECT_EQ(form().minimumSize(), form().maximumSize());
+    EXPECT_EQ(form().pages().currentIndex(), 0);
+    EXPECT_EQ(form().pages().count(), 3);
+    EXPECT_EQ(ws().edit.CurRow, 1);
+    EXPECT_EQ(ws().edit.CurCol, 1);
+    EXPECT_EQ(ws().table.cell(ColNumber, 7), "007");
+    EXPECT_EQ(ws().table.cell(ColNumber, 199), "199");
+
+    const MainMenu& menu = form().menu();
+    EXPECT_TRUE(menu.COM[0]->isChecked());
+    EXPECT_TRUE(menu.N13->isChecked());
+    EXPECT_TRUE(menu.skin[0]->isChecked());
+    EXPECT_TRUE(menu.language[0]->isChecked());
+    EXPECT_FALSE(menu.Fast1->isChecked());
+    for (int i = 0; i < BandListCount; ++i)
+        EXPECT_TRUE(ws().bands.items(static_cast<BandList>(i)).empty());
+
+    // The other three windows belong to the main window, which came first.
+    EXPECT_EQ(windows->aboutForm().parent(), &form());
+    EXPECT_EQ(windows->transferDialog().parent(), &form());
+    EXPECT_EQ(windows->messageDialog().parent(), &form());
+}
+
+TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
+{
+    startWindows(backend);
+    const std::pair<const char*, const char*> items[] = {
+        {"fsef1", "新建(&N)"},     {"rsgg1", "打开(&O)"},     {"segs1", "保存(&S)"},
+        {"E1", "退出(&E)"},        {"gs1", "频率读出(&R)"},   {"N2", "频率写入(&W)"},
+        {"N4", "信道编辑(&E)"},    {"N5", "功能选项(&Y)"},    {"T1", "其它功能(&T)"},
+        {"COM11", "COM(&1)"},      {"COM41", "COM(&4)"},      {"N12", "单头通信"},
+        {"N13", "双头通信"},       {"Chinese1", "中文"},      {"English1", "English"},
+        {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
+        {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
+    };
+    for (const auto& [name, caption] : items) {
+        auto* action = form().findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(caption)) << name;
+    }
+    const std::pair<const char*, const char*> menus[] = {
+        {"fefs1", "文件(&F)"}, {"sgse1", "编辑(&P)"}, {"N7", "选项"},       {"H1", "帮助(&H)"},
+        {"gsegs1", "通信端口(&C)"}, {"N11", "通信方式"}, {"Language1", "Language"}, {"S1", "皮肤(&S)"},
+    };
+    for (const auto& [name, title] : menus) {
+        auto* menu = form().findChild<QMenu*>(name);
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
+    }
+    // Separators: before Exit, between the radio and page commands, before "其它功能(&T)".
+    auto kinds = [](QMenu* menu) {
+        QString shape;
+        for (QAction* action : menu->actions())
+            shape += action->isSeparator() ? QLatin1Char('-') : QLatin1Char('x');
+        return shape;
+    };
+    EXPECT_EQ(kinds(form().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
+    EXPECT_EQ(kinds(form().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
+}
+
+TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)
+{
+    startWindows(backend);
+    MainToolbar& bar = form().toolbar();
+    for (QToolButton* button : {bar.bsSkinSpeedButton1, bar.bsSkinSpeedButton2, bar.bsSkinSpeedButton3,
+                                bar.bsSkinSpeedButton4, bar.bsSkinSpeedButton5}) {
+        EXPECT_EQ(button->size(), QSize(40, 40));
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_EQ(bar.bsSkinSpeedButton4->text(), QString::fromUtf8("读频"));
+    EXPECT_EQ(bar.bsSkinSpeedButton5->text(), QString::fromUtf8("写频"));
+    auto* status = form().statusBar()->findChild<QLabel*>("bsSkinStatusPanel1");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("     ")));
+}
+
+TEST_F(Startup, PageCommandsOnlySelectThePage)
+{
+    startWindows(backend);
+    form().menu().N5->trigger();
+    EXPECT_EQ(form().pages().currentIndex(), 1);
+    form().menu().T1->trigger();
+    EXPECT_EQ(form().pages().currentIndex(), 2);
+    form().menu().N4->trigger();
+    EXPECT_EQ(form().pages().currentIndex(), 0);
+}
+
+TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
+{
+    writeFile(settingsPath(),
+              "[open]\r\ncom=3\r\ncommode=12\r\nskin=2\r\nlang=9\r\n"
+              "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
+              "[radio]\r\nfast=1\r\n");
+    startWindows(backend);
+    const MainMenu& menu = form().menu();
+    EXPECT_TRUE(menu.COM[2]->isChecked());
+    EXPECT_TRUE(menu.N12->isChecked());
+    EXPECT_TRUE(menu.skin[1]->isChecked());
+    EXPECT_TRUE(menu.Fast1->isChecked());
+    for (QAction* language : menu.language)
+        EXPECT_FALSE(language->isChecked());
+    EXPECT_EQ(ws().language, 0);
+    EXPECT_EQ(ws().bands.text(BandList::Band1Rx), "430-440MHz");
+    // Restoring the lists leaves the built-in caption.
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(form().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("430-440MHz"));
+
+    menu.COM[1]->trigger();
+    menu.N13->trigger();
+    menu.skin[2]->trigger();
+    menu.Fast1->trigger();
+    menu.E1->trigger();
+
+    const Settings saved = readSettings(settingsPath().toStdString());
+    EXPECT_EQ(saved.com, 2);
+    EXPECT_EQ(saved.commode, 13);
+    EXPECT_EQ(saved.skin, 3);
+    EXPECT_FALSE(saved.fastTransfer);
+    EXPECT_EQ(saved.bands[0].items.size(), 2u);
+    EXPECT_EQ(saved.bands[0].selected, 1);
+}
+
+TEST_F(Startup, AboutWindowHasItsPictureAndLines)
+{
+    startWindows(backend);
+    QDialog* shown = nullptr;
+    onModal = [&](QDialog& dialog) {
+        shown = &dialog;
+        return int(QDialog::Accepted);
+    };
+    form().menu().A1->trigger();
+    ASSERT_EQ(shown, &windows->aboutForm());
+    EXPECT_EQ(shown->size(), QSize(402, 242));
+    auto* image = shown->findChild<QLabel*>("Image1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pos(), QPoint(32, 40));
+    EXPECT_EQ(image->pixmap().size(), QSize(48, 48));
+    for (const char* line : {"bsSkinStdLabel3", "bsSkinStdLabel4", "bsSkinStdLabel2", "bsSkinStdLabel1"})
+        EXPECT_EQ(shown->findChild<QLabel*>(line)->x(), 144) << line;
+}
+
+}  // namespace
+}  // namespace kd72::ui::test

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <condition_variable>
+
+#include "ui/ConfirmDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramWindows.h"
+#include "ui/TransferBackend.h"
+
+namespace kd72::ui::test {
+
+// A radio link under the test's control: the port test and the transfer's
+// outcome are set beforehand; a transfer can be held until released.
+class FakeBackend : public TransferBackend {
+public:
+    std::optional<std::string> portFailure;
+    TransferOutcome outcome = TransferOutcome::Succeeded;
+    std::function<void(Workspace&)> modelStep;  // applied through onModelThread
+    bool holdUntilReleased = false;
+
+    int prepared = 0;
+    int opened = 0;
+    int closed = 0;
+    std::atomic<int> cancels = 0;
+    std::atomic<int> runs = 0;
+
+    std::optional<std::string> testPort(const PortSetup& setup) override
+    {
+        lastSetup = setup;
+        return portFailure;
+    }
+    std::optional<std::string> openPort(const PortSetup&) override
+    {
+        ++opened;
+        return std::nullopt;
+    }
+    void closePort() override { ++closed; }
+    void prepare(Workspace&) override { ++prepared; }
+    TransferOutcome run(TransferKind, Workspace& ws, const TransferHooks& hooks) override
+    {
+        ++runs;
+        hooks.progress(1);
+        if (holdUntilReleased) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return released || cancels > 0; });
+            if (cancels > 0)
+                return TransferOutcome::Cancelled;
+        }
+        if (modelStep)
+            hooks.onModelThread([&] { modelStep(ws); });
+        hooks.progress(203);
+        return outcome;
+    }
+    void cancel() override
+    {
+        ++cancels;
+        released_.notify_all();
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            released = true;
+        }
+        released_.notify_all();
+    }
+
+    PortSetup lastSetup;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool released = false;
+};
+
+// The program's windows with a fake link, a settings folder of their own and
+// modal steps that answer without a person.
+class WindowFixture : public ::testing::Test {
+protected:
+    // What a modal dialog does when shown: by default the confirmation is
+    // answered with `confirmAnswer` and every other dialog is closed at once.
+    std::function<int(QDialog&)> onModal;
+    int confirmAnswer = QDialog::Accepted;
+    std::vector<QString> messagesShown;
+    std::vector<QString> errorsShown;
+    QString chosenFile;
+
+    void startWindows(TransferBackend& backend)
+    {
+        ModalSteps steps;
+        steps.exec = [this](QDialog& dialog) {
+            if (auto* message = qobject_cast<Tmessage1*>(&dialog)) {
+                messagesShown.push_back(message->windowTitle() + QStringLiteral("|") + message->message());
+                return confirmAnswer;
+            }
+            if (onModal)
+                return onModal(dialog);
+            return int(QDialog::Rejected);
+        };
+        steps.openFileName = [this](QWidget*, const QString& title, const QString& filter) {
+            dialogTitles.push_back(title + QStringLiteral("|") + filter);
+            return chosenFile;
+        };
+        steps.saveFileName = steps.openFileName;
+        steps.showError = [this](QWidget*, const QString& message) { errorsShown.push_back(message); };
+        windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
+        form().show();
+    }
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    Tform1& form() { return windows->form1(); }
+    Workspace& ws() { return windows->workspace(); }
+    QString settingsPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
+
+    QTemporaryDir dir;
+    std::vector<QString> dialogTitles;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+}  // namespace kd72::ui::test
