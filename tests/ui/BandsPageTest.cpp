@@ -1,0 +1,48 @@
+#include <QComboBox>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "ui/BandsPage.h"
+
+namespace kd72::ui::test {
+namespace {
+
+class Bands : public WindowFixture {
+protected:
+    FakeBackend backend;
+};
+
+TEST_F(Bands, UserChangeAppliesCaptionRuleExceptBand1Tx)
+{
+    startWindows(backend);
+    for (int i = 0; i < BandListCount; ++i) {
+        ws().bands.append(static_cast<BandList>(i), "400-470MHz");
+        ws().bands.append(static_cast<BandList>(i), "136-174MHz");
+        ws().bands.select(static_cast<BandList>(i), 0);
+    }
+    const std::pair<BandList, bool> cases[] = {
+        {BandList::Band1Tx, false},
+        {BandList::Band2Rx, true},
+        {BandList::Band2Tx, true},
+        {BandList::Band1Rx, true},
+    };
+    for (const auto& [list, changes] : cases) {
+        form().setWindowTitle(QStringLiteral("KD72"));
+        emit form().bandsPage().list(list).activated(1);
+        EXPECT_EQ(ws().bands.selected(list), 1);
+        const QString expected = changes ? QString::fromStdString(bandCaption(ws().bands)) : QStringLiteral("KD72");
+        EXPECT_EQ(form().windowTitle(), expected) << static_cast<int>(list);
+    }
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72    [136-174MHz]"));
+}
+
+TEST_F(Bands, ProgramSelectionLeavesCaption)
+{
+    startWindows(backend);
+    ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-480MHz");
+    EXPECT_EQ(form().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("400-480MHz"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+}
+
+}  // namespace
+}  // namespace kd72::ui::test
