@@ -117,8 +117,8 @@ std::variant<ChannelFileContent, ChannelFileProblem> readChannelFile(const std::
         const std::string_view value = utf8Skip(lines[header.number - 1], header.key.size());
         auto read = std::visit(HeaderValueReader(value, ws.options), header.target);
         if (auto* reason = std::get_if<std::string>(&read))
-            return ChannelFileProblem{header.number, "(\"" + std::string(header.key.substr(0, header.key.size() - 1)) +
-                                                          "\") " + *reason};
+            return ChannelFileProblem{header.number,
+                                      "(" + std::string(header.key.substr(0, header.key.size() - 1)) + ") " + *reason};
         content.header[i] = std::get<HeaderValue>(read);
     }
 

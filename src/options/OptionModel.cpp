@@ -68,7 +68,8 @@ const std::array<std::pair<OptionBox, int>, 10> newTableSelections{{
     {OptionBox::BandSelect, Band1Item},
 }};
 
-// In this order, as the check boxes' rules may depend on what came before.
+// Set after the selections, so that clearing the key frequency extension has
+// the last word on the band select.
 const std::array<FlagDefault, 5> newTableTicks{{
     {OptionFlag::RxInhibitsVox, true},
     {OptionFlag::KeyFreqExtension, false},
