@@ -1,6 +1,7 @@
 #include "ui/LinkBackend.h"
 
 #include "link/FirstChannel.h"
+#include "link/PosixSerialLine.h"
 #include "link/SimulatedLine.h"
 #include "link/SimulatedRadio.h"
 #include "link/TransferEngine.h"
@@ -85,6 +86,24 @@ std::unique_ptr<LinkBackend> simulatedRadioBackend()
         return std::make_unique<SimulatedLine>(*radio, clock, WireOptions{setup.singleHead, ByteTime9600});
     };
     return std::make_unique<LinkBackend>(makeLine, [](const PortSetup&) { return std::nullopt; });
+}
+
+}  // namespace kd72::ui
+
+namespace kd72::ui {
+
+std::unique_ptr<LinkBackend> serialPortBackend()
+{
+    auto makeLine = [](const PortSetup& setup, Clock&) -> std::unique_ptr<SerialLine> {
+        return std::make_unique<PosixSerialLine>(setup.device);
+    };
+    auto test = [](const PortSetup& setup) -> std::optional<std::string> {
+        std::string reason = kd72::testPort(setup.device);
+        if (reason.empty())
+            return std::nullopt;
+        return reason;
+    };
+    return std::make_unique<LinkBackend>(makeLine, test);
 }
 
 }  // namespace kd72::ui

@@ -52,5 +52,7 @@ private:
 // Every COM port answered by the one built-in simulated radio, which keeps
 // what was written into it for as long as the program runs.
 std::unique_ptr<LinkBackend> simulatedRadioBackend();
+// The serial devices the settings file names for COM1 to COM4.
+std::unique_ptr<LinkBackend> serialPortBackend();
 
 }  // namespace kd72::ui

@@ -18,6 +18,7 @@
 #include "app/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
+#include "locale/LanguagePack.h"
 #include "table/NumberText.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
@@ -44,16 +45,6 @@ QString withoutAccelerator(QString caption)
 {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
     return caption.remove(QLatin1Char('&'));
-}
-
-const char* packNameAtStart(int language)
-{
-    return language == 1 ? "Chinese" : language == 2 ? "english" : "Taiwan";
-}
-
-const char* packNameFromMenu(int language)
-{
-    return language == 1 ? "chinese" : language == 2 ? "english" : "taiwan";
 }
 
 }  // namespace
@@ -197,7 +188,7 @@ void Tform1::FormShow()
     else
         pages_->setCurrentIndex(0);
     if (ws_.language >= 1 && ws_.language <= 3)
-        LoadLanguage(QString::fromLatin1(packNameAtStart(ws_.language)));
+        LoadLanguage(QString::fromLatin1(packNameAtStart(ws_.language).data()));
 }
 
 void Tform1::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
@@ -264,8 +255,7 @@ void Tform1::openTransfer(bool reading)
     if (!reason)
         reason = backend_.openPort(setup);
     if (reason) {
-        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(setup.device) +
-               QStringLiteral(": ") + qs(*reason));
+        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(*reason));
         return;
     }
     QAction* item = reading ? menu_->gs1 : menu_->N2;
@@ -320,7 +310,7 @@ void Tform1::selectLanguage(int language)
 {
     menu_->language[static_cast<std::size_t>(language - 1)]->setChecked(true);
     ws_.language = language;
-    LoadLanguage(QString::fromLatin1(packNameFromMenu(language)));
+    LoadLanguage(QString::fromLatin1(packNameFromMenu(language).data()));
 }
 
 void Tform1::selectSkin(int skin)
@@ -348,7 +338,15 @@ void Tform1::H2Click()
 
 void Tform1::A1Click() { steps_.exec(*about_); }
 
-void Tform1::LoadLanguage(const QString&) {}
+// A missing pack changes nothing and says nothing.
+void Tform1::LoadLanguage(const QString& name)
+{
+    const auto pack = LanguagePack::load(ss(programDir_), ss(name));
+    if (!pack)
+        return;
+    applyPack(*pack, ws_);
+    applyTexts([&pack](int id) { return qs(pack->text(id)); });
+}
 
 void Tform1::applyTexts(const std::function<QString(int id)>& text)
 {

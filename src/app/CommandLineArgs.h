@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace kd72 {
+
+// What one command line asks for.
+struct CommandLineArgs {
+    enum class Verb { Read, Write, Sim };
+
+    Verb verb = Verb::Read;
+    std::string port;               // read, write: COM1..COM4, a device path or "sim"
+    bool singleHead = false;
+    bool fast = false;
+    std::optional<int> language;    // read: --lang 0..3
+    std::string file;               // read: -o OUT; write: IN
+    std::optional<std::string> password;  // write: six digits
+    std::string image;              // sim: memory image file
+    bool pace = false;              // sim: bytes take their 9600-baud time
+
+    bool operator==(const CommandLineArgs&) const = default;
+};
+
+// Why the arguments make no command.
+struct UsageError {
+    std::string reason;
+};
+
+// argv[1] is the verb; the options may come in any order.
+std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace kd72

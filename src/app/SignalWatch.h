@@ -1,0 +1,28 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace kd72 {
+
+// Turns SIGINT and SIGTERM into a call of `onSignal` on a thread of its own,
+// so a transfer can be cancelled cleanly instead of the program dying with
+// the radio in programming mode. Construct it before starting other threads.
+class SignalWatch {
+public:
+    explicit SignalWatch(std::function<void()> onSignal);
+    ~SignalWatch();
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+
+    bool signalled() const { return signalled_; }
+
+private:
+    std::function<void()> onSignal_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> signalled_ = false;
+    std::thread watcher_;
+};
+
+}  // namespace kd72

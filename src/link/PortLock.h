@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace kd72 {
+
+// The UUCP lock-file convention that serial programs honour: a file
+// /run/lock/LCK..<device> holding the owner's PID. It is what tells us a port
+// is in use when TIOCEXCL cannot (root ignores it).
+class PortLock {
+public:
+    explicit PortLock(std::string device, std::string lockDir = "/run/lock");
+    ~PortLock();
+    PortLock(const PortLock&) = delete;
+    PortLock& operator=(const PortLock&) = delete;
+
+    // The PID of a live program holding the port, 0 when none does (a stale
+    // lock of a dead program does not count).
+    long holder() const;
+    // Takes the lock. Returns "" on success (also when the lock directory is
+    // not writable: the lock is a courtesy, not a permission), otherwise why
+    // the port is held.
+    std::string acquire();
+    void release();
+
+    std::string path() const { return path_; }
+
+private:
+    std::string path_;
+    bool held_ = false;
+};
+
+// "LCK..ttyUSB0" for /dev/ttyUSB0, "LCK..pts_3" for /dev/pts/3.
+std::string lockFileName(const std::string& device);
+
+}  // namespace kd72
