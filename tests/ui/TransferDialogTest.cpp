@@ -1,0 +1,171 @@
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "ui/LinkBackend.h"
+#include "ui/MainMenu.h"
+#include "ui/TransferDialog.h"
+
+namespace kd72::ui::test {
+namespace {
+
+// Shows the transfer dialog, presses start, lets `whileRunning` act, waits
+// for the end and closes the dialog again.
+std::function<int(QDialog&)> runOneTransfer(std::function<void(TR_and_W&)> whileRunning = {})
+{
+    return [whileRunning](QDialog& dialog) {
+        auto& transfer = static_cast<TR_and_W&>(dialog);
+        transfer.show();
+        QSignalSpy finished(&transfer, &TR_and_W::transferFinished);
+        transfer.startButton().click();
+        if (whileRunning)
+            whileRunning(transfer);
+        if (finished.isEmpty())
+            finished.wait(60000);
+        transfer.closeButton().click();
+        return transfer.result();
+    };
+}
+
+class Transfer : public WindowFixture {
+protected:
+    FakeBackend backend;
+};
+
+TEST_F(Transfer, ReadOpensDialogWithCaptionsAndFillsTable)
+{
+    backend.modelStep = [](Workspace& ws) { ws.table.setCell(ColRxFreq, 3, "435.00000"); };
+    startWindows(backend);
+    QString caption, startCaption;
+    int maximum = 0;
+    onModal = runOneTransfer([&](TR_and_W& dialog) {
+        caption = dialog.windowTitle();
+        startCaption = dialog.startButton().text();
+        maximum = dialog.gauge().maximum();
+        EXPECT_FALSE(dialog.startButton().isEnabled());
+    });
+    form().menu().gs1->trigger();
+    EXPECT_EQ(caption, QString::fromUtf8("频率读出(&R)"));
+    EXPECT_EQ(startCaption, QString::fromUtf8("读频"));
+    EXPECT_EQ(maximum, 203);
+    TR_and_W& dialog = windows->transferDialog();
+    EXPECT_EQ(dialog.Tag(), TransferKind::Read);
+    EXPECT_EQ(dialog.gauge().value(), 203);
+    EXPECT_EQ(ws().table.cell(ColRxFreq, 3), "435.00000");
+    EXPECT_EQ(backend.prepared, 1);
+    EXPECT_EQ(backend.opened, 1);
+    EXPECT_EQ(backend.closed, 1);
+    EXPECT_TRUE(messagesShown.empty());
+    EXPECT_EQ(dialog.height(), 220);
+}
+
+TEST_F(Transfer, WriteTakesItsCaptionsFromTheWriteCommands)
+{
+    startWindows(backend);
+    onModal = runOneTransfer();
+    form().menu().N2->trigger();
+    EXPECT_EQ(windows->transferDialog().Tag(), TransferKind::Write);
+    EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入(&W)"));
+    EXPECT_EQ(windows->transferDialog().startButton().text(), QString::fromUtf8("写频"));
+}
+
+TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
+{
+    backend.outcome = TransferOutcome::Failed;
+    startWindows(backend);
+    onModal = runOneTransfer();
+    form().gs1Click();
+    ASSERT_EQ(messagesShown.size(), 1u);
+    EXPECT_EQ(messagesShown[0], QString::fromStdString(ws().notices.NoticeTitle + "|" + ws().notices.TransferFailText));
+    EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
+    EXPECT_TRUE(windows->transferDialog().startButton().isEnabled());
+}
+
+TEST_F(Transfer, CloseDuringTransferCancelsAndFrameCloseIsRefused)
+{
+    backend.holdUntilReleased = true;
+    startWindows(backend);
+    QString closeCaptionWhileRunning;
+    bool visibleAfterFrameClose = false;
+    onModal = runOneTransfer([&](TR_and_W& dialog) {
+        dialog.close();
+        visibleAfterFrameClose = dialog.isVisible();
+        closeCaptionWhileRunning = dialog.closeButton().text();
+        dialog.closeButton().click();  // the cancel button now
+    });
+    form().gs1Click();
+    EXPECT_TRUE(visibleAfterFrameClose);
+    EXPECT_EQ(closeCaptionWhileRunning, QString::fromUtf8("取消"));
+    EXPECT_EQ(backend.cancels, 1);
+    EXPECT_EQ(messagesShown.size(), 1u);
+    EXPECT_EQ(windows->transferDialog().closeButton().text(), QString::fromUtf8("关闭"));
+    EXPECT_FALSE(windows->transferDialog().isVisible());
+    EXPECT_EQ(backend.closed, 1);
+}
+
+TEST_F(Transfer, SecondStartPressWhileRunningStartsNothing)
+{
+    backend.holdUntilReleased = true;
+    startWindows(backend);
+    onModal = runOneTransfer([&](TR_and_W& dialog) {
+        emit dialog.startButton().clicked();
+        backend.release();
+    });
+    form().gs1Click();
+    EXPECT_EQ(backend.runs, 1);
+}
+
+TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
+{
+    backend.portFailure = "/dev/ttyS2: permission denied (add yourself to the dialout group)";
+    startWindows(backend);
+    bool dialogShown = false;
+    onModal = [&](QDialog&) {
+        dialogShown = true;
+        return 0;
+    };
+    form().menu().COM[2]->trigger();
+    form().gs1Click();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(backend.lastSetup.port, 3);
+    ASSERT_EQ(messagesShown.size(), 1u);
+    EXPECT_TRUE(messagesShown[0].startsWith(QString::fromStdString(ws().notices.NoticeTitle + "|" + ws().notices.PortFailText)));
+    EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("dialout")));
+    EXPECT_EQ(backend.opened, 0);
+}
+
+// The whole road against the built-in simulated radio, in fast mode.
+TEST_F(Transfer, ReadAndWriteAgainstTheSimulatedRadio)
+{
+    auto radio = simulatedRadioBackend();
+    startWindows(*radio);
+    form().setFastTransfer(true);
+    onModal = runOneTransfer();
+
+    form().gs1Click();
+    EXPECT_TRUE(messagesShown.empty());
+    EXPECT_EQ(windows->transferDialog().gauge().value(), 203);
+    EXPECT_FALSE(ws().bands.text(BandList::Band1Rx).empty());
+    int channels = 0;
+    for (int row = 1; row <= ChannelCount; ++row)
+        channels += ws().table.isChannel(row) ? 1 : 0;
+    EXPECT_GT(channels, 0);
+
+    // Change a channel, write it, empty the table, read it back.
+    const std::string band = ws().bands.text(BandList::Band1Rx);
+    const std::string frequency = band.substr(0, 3) + ".50000";
+    ws().table.setCell(ColRxFreq, 1, frequency);
+    ws().table.setCell(ColTxFreq, 1, frequency);
+    form().N2Click();
+    EXPECT_TRUE(messagesShown.empty());
+    EXPECT_EQ(windows->transferDialog().gauge().value(), 203);
+    ws().table.clearChannels();
+    form().gs1Click();
+    EXPECT_EQ(ws().table.cell(ColRxFreq, 1), frequency);
+}
+
+}  // namespace
+}  // namespace kd72::ui::test
