@@ -1,0 +1,89 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainMenu.h"
+#include "ui/PackTargets.h"
+#include "ui/TransferDialog.h"
+
+namespace kd72::ui::test {
+namespace {
+
+class Language : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        for (const char* pack : {"Chinese.dll", "english.dll", "Taiwan.dll"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KD72_SOURCE_DIR "/packs/") + QLatin1String(pack),
+                                    dir.filePath(QLatin1String(pack))));
+        startWindows(backend);
+    }
+
+    QString text(QWidget* window, const char* name)
+    {
+        QObject* target = findTarget(window, QString::fromLatin1(name));
+        if (auto* action = qobject_cast<QAction*>(target))
+            return action->text();
+        if (auto* menu = qobject_cast<QMenu*>(target))
+            return menu->title();
+        if (auto* button = qobject_cast<QAbstractButton*>(target))
+            return button->text();
+        if (auto* label = qobject_cast<QLabel*>(target))
+            return label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(target))
+            return group->title();
+        return target ? static_cast<QWidget*>(target)->windowTitle() : QStringLiteral("<missing>");
+    }
+
+    FakeBackend backend;
+};
+
+TEST_F(Language, EnglishRelabelsAllFourWindowsAndTranslatesTheTable)
+{
+    ws().table.setCell(ColRxFreq, 2, "435.00000");
+    ws().table.setCell(ColPower, 2, "高功率");
+    ws().table.setCell(ColScanAdd, 2, "启用");
+    ws().options.programSelect(OptionBox::TimeOut, 5);
+
+    form().menu().language[1]->trigger();
+
+    EXPECT_TRUE(form().menu().language[1]->isChecked());
+    EXPECT_EQ(ws().language, 2);
+    EXPECT_EQ(text(&form(), "fefs1"), QStringLiteral("&File"));
+    EXPECT_EQ(text(&form(), "A1"), QStringLiteral("&About..."));
+    EXPECT_EQ(form().pages().tabText(0), QStringLiteral("&Channels"));
+    EXPECT_TRUE(form().findChild<QLabel*>("bsSkinStatusPanel1")->text().startsWith(QStringLiteral("     Orvanta")));
+    EXPECT_EQ(text(&form(), "bsSkinNotebook4"), QStringLiteral("Band 1"));
+    EXPECT_EQ(text(&windows->aboutForm(), "TaboutForm"), QStringLiteral("About..."));
+    EXPECT_EQ(text(&windows->messageDialog(), "bsSkinButton1"), QStringLiteral("OK"));
+    EXPECT_EQ(text(&windows->transferDialog(), "bsSkinButton2"), QStringLiteral("Close"));
+
+    EXPECT_EQ(ws().table.cell(ColPower, 2), ws().words.TextHigh);
+    EXPECT_EQ(ws().table.cell(ColScanAdd, 2), "ON");
+    EXPECT_EQ(ws().options.selected(OptionBox::TimeOut), 5);
+
+    form().menu().language[0]->trigger();
+    EXPECT_EQ(ws().table.cell(ColPower, 2), "高功率");
+    EXPECT_EQ(text(&form(), "fefs1"), QString::fromUtf8("文件(&F)"));
+}
+
+TEST_F(Language, MissingPackTicksTheEntryButKeepsTheTexts)
+{
+    QFile::remove(dir.filePath(QStringLiteral("english.dll")));
+    form().menu().language[1]->trigger();
+    EXPECT_EQ(ws().language, 2);
+    EXPECT_EQ(text(&form(), "fefs1"), QString::fromUtf8("文件(&F)"));
+}
+
+}  // namespace
+}  // namespace kd72::ui::test
