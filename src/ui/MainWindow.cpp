@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QCloseEvent>
 #include <QStatusBar>
@@ -41,11 +40,6 @@ namespace {
 const char* const ChannelFileFilter = "RPK-840  文件 (*.r40)";
 const char* const HelpFile = "nS5830.chm";
 
-QString withoutAccelerator(QString caption)
-{
-    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    return caption.remove(QLatin1Char('&'));
-}
 
 }  // namespace
 

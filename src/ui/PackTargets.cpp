@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace kd72::ui {
@@ -106,6 +107,12 @@ QString decorated(const QString& text, Decoration decoration)
 
 }  // namespace
 
+QString withoutAccelerator(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    return caption.remove(QLatin1Char('&'));
+}
+
 const std::array<int, 11> headerTextIds{25, 26, 27, 28, 29, 30, 73, 31, 32, 76, 77};
 
 QObject* findTarget(QWidget* window, const QString& name)
@@ -135,7 +142,7 @@ void setTargetText(QObject* target, const QString& text)
     else if (auto* label = qobject_cast<QLabel*>(target))
         label->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(target))
-        group->setTitle(text);
+        group->setTitle(withoutAccelerator(text));
     else if (auto* widget = qobject_cast<QWidget*>(target)) {
         if (widget->isWindow()) {
             widget->setWindowTitle(text);
@@ -145,7 +152,7 @@ void setTargetText(QObject* target, const QString& text)
         QWidget* stack = widget->parentWidget();
         auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
         if (tabs && tabs->indexOf(widget) >= 0)
-            tabs->setTabText(tabs->indexOf(widget), text);
+            tabs->setTabText(tabs->indexOf(widget), withoutAccelerator(text));
     }
 }
 

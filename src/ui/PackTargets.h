@@ -39,6 +39,10 @@ void applyPackTexts(const std::function<QString(int id)>& text,
 // looking into other windows it happens to own.
 QObject* findTarget(QWidget* window, const QString& name);
 
+// A menu caption without its accelerator, for controls that share the text
+// but have none of their own: "功能选项(&Y)" gives "功能选项".
+QString withoutAccelerator(QString caption);
+
 // Sets the text a control shows: an action's or menu's text, a button's or
 // label's text, a group box's title, a tab page's tab text, a window's title.
 void setTargetText(QObject* target, const QString& text);

@@ -61,7 +61,7 @@ TEST_F(Language, EnglishRelabelsAllFourWindowsAndTranslatesTheTable)
     EXPECT_EQ(ws().language, 2);
     EXPECT_EQ(text(&form(), "fefs1"), QStringLiteral("&File"));
     EXPECT_EQ(text(&form(), "A1"), QStringLiteral("&About..."));
-    EXPECT_EQ(form().pages().tabText(0), QStringLiteral("&Channels"));
+    EXPECT_EQ(form().pages().tabText(0), QStringLiteral("Channels"));
     EXPECT_TRUE(form().findChild<QLabel*>("bsSkinStatusPanel1")->text().startsWith(QStringLiteral("     Orvanta")));
     EXPECT_EQ(text(&form(), "bsSkinNotebook4"), QStringLiteral("Band 1"));
     EXPECT_EQ(text(&windows->aboutForm(), "TaboutForm"), QStringLiteral("About..."));
