@@ -40,7 +40,6 @@ namespace {
 const char* const ChannelFileFilter = "RPK-840  文件 (*.r40)";
 const char* const HelpFile = "nS5830.chm";
 
-
 }  // namespace
 
 Tform1::Tform1(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir, QWidget* parent)
