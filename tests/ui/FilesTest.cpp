@@ -1,0 +1,73 @@
+#include <QFile>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "ui/ChannelFileName.h"
+#include "ui/MainMenu.h"
+
+namespace kd72::ui::test {
+namespace {
+
+TEST(ChannelFileName, AppendsExtensionOnlyWhenNoneTyped)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/radio", "/tmp/radio.r40"},
+        {"/tmp/radio.r40", "/tmp/radio.r40"},
+        {"/tmp/radio.txt", "/tmp/radio.txt"},
+        {"/tmp/v1.2/radio", "/tmp/v1.2/radio.r40"},
+    };
+    for (const auto& [typed, saved] : cases)
+        EXPECT_EQ(withChannelFileExtension(QString::fromUtf8(typed)), QString::fromUtf8(saved)) << typed;
+}
+
+class Files : public WindowFixture {
+protected:
+    FakeBackend backend;
+};
+
+TEST_F(Files, SaveThenOpenRestoresTableAndSetsCaption)
+{
+    startWindows(backend);
+    ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
+    ws().table.setCell(ColRxFreq, 4, "435.01250");
+    chosenFile = dir.filePath(QStringLiteral("set-up"));
+    form().menu().segs1->trigger();
+    ASSERT_TRUE(errorsShown.empty()) << errorsShown.front().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("set-up.r40"))));
+    EXPECT_EQ(dialogTitles.back(), QString::fromUtf8("保存|RPK-840  文件 (*.r40)"));
+
+    ws().table.clearChannels();
+    chosenFile = dir.filePath(QStringLiteral("set-up.r40"));
+    form().menu().rsgg1->trigger();
+    EXPECT_EQ(dialogTitles.back(), QString::fromUtf8("打开|RPK-840  文件 (*.r40)"));
+    EXPECT_EQ(ws().table.cell(ColRxFreq, 4), "435.01250");
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72    [400-470MHz]"));
+}
+
+TEST_F(Files, RefusedFileShowsTheFilesMessageAndChangesNothing)
+{
+    startWindows(backend);
+    chosenFile = dir.filePath(QStringLiteral("other.r40"));
+    QFile file(chosenFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("NOT A CHANNEL FILE\r\n");
+    file.close();
+    ws().table.setCell(ColRxFreq, 4, "435.01250");
+    form().menu().rsgg1->trigger();
+    EXPECT_EQ(errorsShown.size(), 1u);
+    EXPECT_EQ(ws().table.cell(ColRxFreq, 4), "435.01250");
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+}
+
+TEST_F(Files, CancelledDialogDoesNothing)
+{
+    startWindows(backend);
+    chosenFile.clear();
+    form().menu().segs1->trigger();
+    form().menu().rsgg1->trigger();
+    EXPECT_TRUE(errorsShown.empty());
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+}
+
+}  // namespace
+}  // namespace kd72::ui::test
