@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "app/EditingState.h"
 #include "locale/NoticeTexts.h"
@@ -33,5 +34,8 @@ struct Workspace {
 void newTable(Workspace& ws);
 // "清除信道" after OK: every channel cleared, options untouched.
 void clearChannels(Workspace& ws);
+// The confirmation dialog's OK: carries out what PendingAction names (New or
+// Clear channels); a notice's OK changes nothing.
+void acceptPending(Workspace& ws);
 
 }  // namespace kd72

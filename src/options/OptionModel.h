@@ -81,16 +81,23 @@ public:
     // with the check boxes' rules.
     void resetForNewTable();
 
-    // Called after every change of anything above.
+    // Called once after every call that changed anything above.
     std::function<void()> onChanged;
 
 private:
-    void changed() const;
+    // Runs `change` and calls onChanged when it changed anything.
+    template <typename Change>
+    void notifyAfter(Change change);
+    // A selection without rules and without notice; out of range selects nothing.
+    void selectQuietly(OptionBox box, int index);
+    // A tick with rules 3 and 4, without notice.
+    void tick(OptionFlag flag, bool ticked);
 
     struct Box {
         std::vector<std::string> items;
         int selected = -1;
         bool enabled = true;
+        bool operator==(const Box&) const = default;
     };
     std::array<Box, OptionBoxCount> boxes_;
     std::array<bool, OptionFlagCount> flags_{};

@@ -17,8 +17,11 @@ std::string commitFrequency(std::string_view typed, std::string_view bandText);
 // Commits the frequency cell (col, row) in place.
 void sendcell(ChannelTable& table, int col, int row, std::string_view bandText);
 
-// Commits the current cell and completes a newly entered channel row with the
-// defaults of a new channel.
+// Commits the current cell (CurCol, CurRow) and completes a newly entered
+// channel row with the defaults of a new channel; for such a row it is the
+// receive cell that is committed, as that is the text the transmit cell gets.
+// A row without receive frequency has columns 2 to 10 cleared. A current row
+// outside 1..ChannelCount is left alone. On ConversionError nothing is written.
 void sendallcell(ChannelTable& table, const EditingState& state, const Vocabulary& words,
                  std::string_view bandText);
 

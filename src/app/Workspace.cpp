@@ -1,0 +1,32 @@
+#include "app/Workspace.h"
+
+namespace kd72 {
+
+void newTable(Workspace& ws)
+{
+    ws.options.resetForNewTable();
+    ws.table.clearChannels();
+    ws.edit.PendingAction = PendingNotice;
+}
+
+void clearChannels(Workspace& ws)
+{
+    ws.table.clearChannels();
+    ws.edit.PendingAction = PendingNotice;
+}
+
+void acceptPending(Workspace& ws)
+{
+    switch (ws.edit.PendingAction) {
+    case PendingNewTable:
+        newTable(ws);
+        break;
+    case PendingClearChannels:
+        clearChannels(ws);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace kd72
