@@ -26,10 +26,13 @@ struct EncodedChannel {
 EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words);
 
 // The ten cells of a row from the 32 data digits of its channel record. A record
-// beginning "FF" is an empty channel (all cells empty).
+// beginning "FF" is an empty channel (all cells empty). A tone field of no known
+// kind leaves its cell empty. Throws RecordDecodeError unless the record is 32
+// hex digits.
 RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words);
 
-// Flag nibble A (hex digit 29) into columns 5, 6 and 8.
+// Flag nibble A (hex digit 29) into columns 5, 6 and 8. Throws
+// RecordDecodeError for a character that is not a hex digit.
 void sendcan(char digit, RowCells& row, const Vocabulary& words);
 
 }  // namespace kd72

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,19 @@ struct Vocabulary;
 inline constexpr int ToneListSize = 266;
 inline constexpr int CtcssCount = 51;
 inline constexpr int DcsCount = 107;
+inline constexpr int FirstDcsNormal = 1 + CtcssCount;           // 52
+inline constexpr int FirstDcsInverted = FirstDcsNormal + DcsCount;  // 159
 
-// The text at `position` 1 to 265 (position 0 is the current TextOff word).
+// The built-in off item, which a language pack replaces by its TextOff.
+inline constexpr std::string_view BuiltInToneOff = "禁用";
+
+// The text at `position` 1 to 265; position 0 gives the built-in off item
+// (callers with a Vocabulary show its TextOff instead); "" outside the list.
 std::string_view toneText(int position);
 // All 266 items with the current off word first: the tone editor's list.
 std::vector<std::string> toneListItems(const Vocabulary& words);
+// The position 1 to 265 of a CTCSS or DCS text (exact match); nullopt otherwise.
+std::optional<int> tonePosition(std::string_view text);
 
 // Code byte of the CTCSS tone whose integer part is `n`, "01".."33"; "" if none.
 std::string CAL_ctc(int n);
