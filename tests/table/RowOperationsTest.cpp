@@ -64,13 +64,13 @@ TEST_P(RefusedMoveTest, OnlyCommits)
     g.putChannel(c.down ? c.row - 1 : c.row + 1, "440.00000");
     g.clickCell(ColRxFreq, c.row);
     g.ws.table.setCell(ColRxFreq, c.row, c.channel ? "435" : "");
-    const int rows = g.ws.table.isChannel(c.row - 1) + g.ws.table.isChannel(c.row + 1);
+    const RowCells neighbour = g.ws.table.row(c.down ? c.row - 1 : c.row + 1);
 
     c.down ? g.rows.moveDown() : g.rows.moveUp();
 
     EXPECT_EQ(g.ws.edit.CurRow, c.row);
     EXPECT_EQ(g.cell(ColRxFreq, c.row), c.channel ? "435.00000" : "");
-    EXPECT_EQ(g.ws.table.isChannel(c.row - 1) + g.ws.table.isChannel(c.row + 1), rows);
+    EXPECT_EQ(g.ws.table.row(c.down ? c.row - 1 : c.row + 1), neighbour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedMoveTest,
