@@ -32,6 +32,8 @@ enum class Font {
 };
 Font font(int col, int row);
 inline constexpr int PowerFontPixelSize = 12;
+// The window font is drawn at this size; its family follows the platform.
+inline constexpr int DefaultFontPixelSize = 12;
 
 }  // namespace GridLook
 
