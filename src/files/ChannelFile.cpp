@@ -1,0 +1,75 @@
+#include "files/ChannelFile.h"
+
+#include "app/Workspace.h"
+#include "files/ChannelFileReader.h"
+#include "files/ChannelFileWriter.h"
+#include "files/IntegerText.h"
+#include "files/TextFile.h"
+
+namespace kd72 {
+
+namespace {
+
+// A channel file is about 20 KB with lines of well under 200 characters.
+constexpr TextFileLimits ChannelFileLimits{1024 * 1024, 1024};
+
+std::string message(const std::string& path, const ChannelFileProblem& problem)
+{
+    std::string text = "\"" + path + "\"";
+    if (problem.line > 0)
+        text += ", line " + integerText(problem.line);
+    return text + ": " + problem.reason;
+}
+
+// Applies a checked header value to its target.
+struct HeaderApplier {
+    Workspace& ws;
+    const HeaderValue& value;
+
+    void operator()(BandList list) const { ws.bands.selectEqualOrAppend(list, std::get<std::string>(value)); }
+    // The program's own selection: the VFO/MR coupling does not run.
+    void operator()(OptionBox box) const { ws.options.programSelect(box, std::get<int>(value)); }
+    // Ticking runs the box's rule, so the key frequency extension sets the band select before line 16.
+    void operator()(OptionFlag flag) const { ws.options.setChecked(flag, std::get<bool>(value)); }
+};
+
+void apply(const ChannelFileContent& content, Workspace& ws)
+{
+    for (std::size_t i = 0; i < headerLines.size(); ++i)
+        std::visit(HeaderApplier{ws, content.header[i]}, headerLines[i].target);
+    ws.table.clearChannels();
+    for (std::size_t row = 0; row < content.rows.size(); ++row)
+        ws.table.setRow(static_cast<int>(row) + 1, content.rows[row]);
+}
+
+}  // namespace
+
+std::optional<std::string> saveChannelFile(const std::string& path, const Workspace& ws)
+{
+    return writeTextLines(path, channelFileLines(ws));
+}
+
+std::optional<std::string> openChannelFile(const std::string& path, Workspace& ws)
+{
+    std::vector<std::string> lines;
+    if (auto error = readTextLines(path, ChannelFileLimits, lines))
+        return error;
+    const auto read = readChannelFile(lines, ws);
+    if (const auto* problem = std::get_if<ChannelFileProblem>(&read))
+        return message(path, *problem);
+    apply(std::get<ChannelFileContent>(read), ws);
+    return std::nullopt;
+}
+
+std::optional<int> channelFileLanguage(const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (readTextLines(path, ChannelFileLimits, lines))
+        return std::nullopt;
+    const auto digit = channelFileLanguageDigit(lines);
+    if (const int* language = std::get_if<int>(&digit))
+        return *language;
+    return std::nullopt;
+}
+
+}  // namespace kd72

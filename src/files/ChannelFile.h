@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kd72 {
+
+struct Workspace;
+
+// File > Save and File > Open on the models. Committing a frequency still
+// being typed, the dialogs and the window caption (bandCaption) are the
+// caller's. Both return nullopt on success, otherwise a message for the user
+// that names the file and, where one is to blame, the line.
+
+// Writes the channel file of `ws`: code page 936, CR LF. The file is replaced
+// only once the new one is completely written.
+std::optional<std::string> saveChannelFile(const std::string& path, const Workspace& ws);
+
+// Reads the whole file and checks it before anything changes: a file that is
+// not a channel file, was saved under another display language or is damaged
+// leaves `ws` exactly as it was. Otherwise sets the band selections (appending
+// texts not yet listed), the stored options and every channel row.
+std::optional<std::string> openChannelFile(const std::string& path, Workspace& ws);
+
+// The display language (0 to 3) a channel file was saved under; nullopt when
+// it is no readable channel file.
+std::optional<int> channelFileLanguage(const std::string& path);
+
+}  // namespace kd72

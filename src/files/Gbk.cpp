@@ -1,0 +1,62 @@
+#include "files/Gbk.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace kd72 {
+
+namespace {
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    Recoded convert(std::string_view input)
+    {
+        Recoded result;
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t rc = iconv(cd_, &in, &inLeft, &out, &outLeft);
+            result.text.append(buffer, static_cast<std::size_t>(out - buffer));
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                // EILSEQ: not convertible; EINVAL: cut off at the end.
+                result.failedAt = static_cast<std::size_t>(in - input.data());
+                return result;
+            }
+        }
+        return result;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// glibc's CP936 is Windows' code page 936, the euro sign at 0x80 included.
+constexpr const char* CodePage936 = "CP936";
+
+}  // namespace
+
+Recoded gbkToUtf8(std::string_view gbk)
+{
+    return Converter("UTF-8", CodePage936).convert(gbk);
+}
+
+Recoded utf8ToGbk(std::string_view utf8)
+{
+    return Converter(CodePage936, "UTF-8").convert(utf8);
+}
+
+}  // namespace kd72

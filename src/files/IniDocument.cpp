@@ -1,0 +1,101 @@
+#include "files/IniDocument.h"
+
+#include <charconv>
+
+#include "files/IntegerText.h"
+#include "files/Utf8.h"
+
+namespace kd72 {
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> readIniInteger(std::string_view text)
+{
+    text = trimmed(text);
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && lower(text[1]) == 'x') {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+IniDocument::IniDocument(const std::vector<std::string>& lines)
+{
+    std::string section;
+    bool inSection = false;
+    for (const std::string& raw : lines) {
+        const std::string_view line = trimmed(raw);
+        if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string_view::npos) {
+            section = std::string(trimmed(line.substr(1, line.find(']') - 1)));
+            inSection = true;
+            continue;
+        }
+        const auto equals = raw.find('=');
+        if (!inSection || equals == std::string::npos)
+            continue;
+        entries_.push_back({section, std::string(trimmed(std::string_view(raw).substr(0, equals))),
+                            std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters))});
+    }
+}
+
+std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
+{
+    for (const Entry& entry : entries_)
+        if (sameName(entry.section, section) && sameName(entry.key, key))
+            return entry.value;
+    return std::nullopt;
+}
+
+std::optional<int> IniDocument::integer(std::string_view section, std::string_view key) const
+{
+    const auto text = value(section, key);
+    return text ? readIniInteger(*text) : std::nullopt;
+}
+
+void IniDocument::addSection(std::string name)
+{
+    lines_.push_back("[" + name + "]");
+    currentSection_ = std::move(name);
+}
+
+void IniDocument::add(std::string key, std::string value)
+{
+    lines_.push_back(key + "=" + value);
+    entries_.push_back({currentSection_, std::move(key), std::move(value)});
+}
+
+void IniDocument::add(std::string key, int value)
+{
+    add(std::move(key), integerText(value));
+}
+
+}  // namespace kd72

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd72 {
+
+// The program's text files: code page 936, lines ended by CR LF (a lone LF is
+// accepted on reading), no control characters but the tab.
+struct TextFileLimits {
+    std::size_t maxBytes;
+    std::size_t maxLineCharacters;
+};
+
+// Reads and decodes the whole file into UTF-8 `lines` (without line ends).
+// Returns a message naming the file, and the line where that applies, when
+// the file cannot be read, is too large, has a line that is too long, or
+// holds bytes that are not text.
+std::optional<std::string> readTextLines(const std::string& path, const TextFileLimits& limits,
+                                         std::vector<std::string>& lines);
+
+// Encodes `lines` (UTF-8), ends every one with CR LF and writes the file
+// atomically. Returns a message when a text has no code page 936 form or the
+// file cannot be written.
+std::optional<std::string> writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace kd72

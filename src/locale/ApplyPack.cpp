@@ -1,0 +1,65 @@
+#include "app/Workspace.h"
+#include "locale/LanguagePack.h"
+#include "locale/PackIds.h"
+
+namespace kd72 {
+
+namespace {
+
+Vocabulary packWords(const LanguagePack& pack)
+{
+    return {
+        .TextOff = pack.text(IdTextOff),
+        .TextOn = pack.text(IdTextOn),
+        .TextHigh = pack.text(IdTextHigh),
+        .TextLow = pack.text(IdTextLow),
+        .TextWide = pack.text(IdTextWide),
+        .TextNarrow = pack.text(IdTextNarrow),
+        .TextComp = pack.text(IdTextComp),
+        .TextScrambler = pack.text(IdTextScrambler),
+    };
+}
+
+NoticeTexts packNotices(const LanguagePack& pack)
+{
+    return {
+        .NoticeTitle = pack.text(IdNoticeTitle),
+        .PortFailText = pack.text(IdPortFailText),
+        .TransferFailText = pack.text(IdTransferFailText),
+        .ConfirmTitle = pack.text(IdConfirmTitle),
+        .ConfirmText = pack.text(IdConfirmText),
+    };
+}
+
+// Time-out: off, then "1" to "7" followed by the unit (minutes).
+std::vector<std::string> timeOutItems(const LanguagePack& pack, const std::string& off)
+{
+    std::vector<std::string> items{off};
+    for (char minutes = '1'; minutes <= '7'; ++minutes)
+        items.push_back(minutes + pack.text(IdTimeOutUnit));
+    return items;
+}
+
+void rebuildOptionItems(const LanguagePack& pack, Workspace& ws)
+{
+    std::vector<std::string> apo = ws.options.items(OptionBox::Apo);
+    if (!apo.empty())
+        apo.front() = ws.words.TextOff;
+    ws.options.setItems(OptionBox::Apo, std::move(apo));
+    ws.options.setItems(OptionBox::TimeOut, timeOutItems(pack, ws.words.TextOff));
+    ws.options.setItems(OptionBox::BandSelect, {pack.text(IdBand2), pack.text(IdBand1)});
+}
+
+}  // namespace
+
+void applyPack(const LanguagePack& pack, Workspace& ws)
+{
+    ws.words = packWords(pack);
+    ws.notices = packNotices(pack);
+    for (int col = 0; col < ColumnCount; ++col)
+        ws.table.setCell(col, 0, pack.text(columnHeaderIds[col]));
+    rebuildOptionItems(pack, ws);
+    translateTable(ws.table, ws.words);
+}
+
+}  // namespace kd72

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+namespace kd72 {
+
+// Numbers of the pack texts the core applies itself; the window looks up the
+// rest (menus, labels, buttons) by number as well.
+enum PackId : int {
+    IdTextOff = 34,
+    IdTextOn = 35,
+    IdTextHigh = 36,
+    IdTextLow = 37,
+    IdTimeOutUnit = 48,  // "分钟": time-out items "1分钟" to "7分钟"
+    IdNoticeTitle = 58,
+    IdPortFailText = 59,
+    IdTransferFailText = 60,
+    IdStatusText = 61,   // shown with five blanks in front
+    IdConfirmTitle = 62,
+    IdConfirmText = 64,
+    IdTextWide = 74,
+    IdTextNarrow = 75,
+    IdTextComp = 78,
+    IdTextScrambler = 79,
+    IdBand1 = 88,        // band select item 1
+    IdBand2 = 89,        // band select item 0
+    IdBandRxLabel = 90,
+    IdBandTxLabel = 91,
+    // Texts this program adds.
+    IdFastTransfer = 200,
+    IdCancelTransfer = 201,
+    IdFileErrorTitle = 202,
+};
+
+// The header texts of the channel table's columns 0 to 10.
+inline constexpr std::array<int, 11> columnHeaderIds{25, 26, 27, 28, 29, 30, 73, 31, 32, 76, 77};
+
+}  // namespace kd72

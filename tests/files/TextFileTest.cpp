@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/FileBytes.h"
+#include "files/TextFile.h"
+#include "support/TempFolder.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace kd72 {
+namespace {
+
+using namespace std::string_literals;
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+
+constexpr TextFileLimits limits{1000, 20};
+
+class TextFileTest : public ::testing::Test {
+protected:
+    std::optional<std::string> read(std::string_view bytes)
+    {
+        writeBytes(path, bytes);
+        return readTextLines(path, limits, lines);
+    }
+
+    TempFolder folder;
+    std::string path = folder.file("a.txt");
+    std::vector<std::string> lines;
+};
+
+TEST_F(TextFileTest, SplitsAtCrLfAndLoneLf)
+{
+    EXPECT_FALSE(read("one\r\ntwo\n\r\n\xBD\xFB\xD3\xC3"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "禁用"}));
+    EXPECT_FALSE(read(""));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(TextFileTest, RefusesWhatIsNoTextFileNamingFileAndLine)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"invalid code page 936", "ok\r\nbad \xFF\r\n", "line 2"},
+        {"NUL byte", "ok\r\nok\r\nx\0y"s, "line 3"},
+        {"lone CR", "a\rb\r\n", "line 1"},
+        {"line too long", "short\r\n" + std::string(21, 'x') + "\r\n", "line 2"},
+        {"file too large", std::string(1001, 'x'), "too large"},
+    };
+    for (const Case& c : cases) {
+        lines = {"unchanged"};
+        const auto error = read(c.bytes);
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_NE(error->find(path), std::string::npos) << c.name << ": " << *error;
+        EXPECT_NE(error->find(c.expected), std::string::npos) << c.name << ": " << *error;
+        EXPECT_EQ(lines, std::vector<std::string>{"unchanged"}) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, LineLimitCountsCharactersNotBytes)
+{
+    EXPECT_FALSE(read(std::string(20 * 2, '\xB0')));  // 20 Chinese characters, 40 bytes
+    ASSERT_EQ(lines.size(), 1u);
+}
+
+TEST_F(TextFileTest, MissingFileAndFolderAreRefused)
+{
+    EXPECT_TRUE(readTextLines(folder.file("none"), limits, lines));
+    EXPECT_TRUE(readTextLines(folder.path().string(), limits, lines));
+}
+
+TEST_F(TextFileTest, WritesCodePage936WithCrLf)
+{
+    EXPECT_FALSE(writeTextLines(path, {"禁用", "", "x"}));
+    EXPECT_EQ(readBytes(path), "\xBD\xFB\xD3\xC3\r\n\r\nx\r\n");
+}
+
+TEST_F(TextFileTest, FailedWritesLeaveTheOldFile)
+{
+    writeBytes(path, "old");
+    const auto unencodable = writeTextLines(path, {"ok", "😀"});
+    ASSERT_TRUE(unencodable);
+    EXPECT_NE(unencodable->find("line 2"), std::string::npos) << *unencodable;
+    EXPECT_EQ(readBytes(path), "old");
+
+    // A folder in place of the file cannot be replaced by a file.
+    const std::string folderTarget = folder.file("taken");
+    std::filesystem::create_directory(folderTarget);
+    writeBytes(folderTarget + "/inside", "kept");
+    EXPECT_TRUE(writeFileAtomically(folderTarget, "new"));
+    EXPECT_EQ(readBytes(folderTarget + "/inside"), "kept");
+
+    // A "folder" that is a file cannot hold a new file.
+    EXPECT_TRUE(writeFileAtomically(path + "/x.r40", "new"));
+    EXPECT_EQ(readBytes(path), "old");
+
+    // Nothing of the attempts is left behind.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+#ifndef _WIN32
+TEST_F(TextFileTest, ReadOnlyFolderLeavesTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    writeBytes(path, "old");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_TRUE(writeTextLines(path, {"new"}));
+    EXPECT_EQ(readBytes(path), "old");
+}
+#endif
+
+TEST_F(TextFileTest, ReplacingKeepsPermissions)
+{
+    writeBytes(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace kd72
