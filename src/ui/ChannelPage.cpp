@@ -188,6 +188,8 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
 ChannelPage::~ChannelPage()
 {
     d->timer.stop();
+    // The grid and the editors go first: they signal into the rules in d.
+    delete d->panel;
     delete d;
 }
 
