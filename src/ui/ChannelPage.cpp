@@ -1,31 +1,221 @@
-// Placeholder until the channel grid lands: a plain view of the table.
 #include "ui/ChannelPage.h"
 
-#include <QTableWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/Workspace.h"
+#include "codec/ToneList.h"
+#include "table/AutoFill.h"
+#include "table/CellEditing.h"
+#include "table/FrequencyCommit.h"
+#include "table/NumberText.h"
+#include "table/RowOperations.h"
+#include "ui/CellListEditor.h"
+#include "ui/ChannelGrid.h"
+#include "ui/ChannelTableModel.h"
+#include "ui/FrequencyEdit.h"
+#include "ui/GridEditorView.h"
+#include "ui/HoldButton.h"
+#include "ui/QtRepeatTimer.h"
 
 namespace kd72::ui {
 
-struct ChannelPage::Private {
-    Workspace& ws;
-    QTableWidget* table;
-};
+namespace {
 
-ChannelPage::ChannelPage(Workspace& ws, QWidget* parent)
-    : QWidget(parent), d(new Private{ws, new QTableWidget(RowCount - 1, ColumnCount, this)})
+GridKey gridKey(int key)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(d->table);
+    switch (key) {
+    case Qt::Key_Up: return GridKey::Up;
+    case Qt::Key_Down: return GridKey::Down;
+    case Qt::Key_Left: return GridKey::Left;
+    case Qt::Key_Right: return GridKey::Right;
+    case Qt::Key_PageUp: return GridKey::PageUp;
+    case Qt::Key_PageDown: return GridKey::PageDown;
+    case Qt::Key_Home: return GridKey::Home;
+    case Qt::Key_End: return GridKey::End;
+    case Qt::Key_Delete: return GridKey::Delete;
+    case Qt::Key_Backspace: return GridKey::Backspace;
+    default: return GridKey::Other;
+    }
 }
 
-ChannelPage::~ChannelPage() { delete d; }
-void ChannelPage::commitTyping() {}
-void ChannelPage::hideEditors() {}
-void ChannelPage::clearFrequencyEditor() {}
-void ChannelPage::moveSelectionToStart() {}
-void ChannelPage::pageShown() {}
-void ChannelPage::retranslate(const QStringList&) {}
+QStringList toQStrings(const std::vector<std::string>& items)
+{
+    QStringList list;
+    for (const std::string& item : items)
+        list << QString::fromStdString(item);
+    return list;
+}
+
+}  // namespace
+
+struct ChannelPage::Private {
+    Private(ChannelPage* page, Workspace& ws);
+
+    // Runs a user's action; a conversion error ends it, and is reported once
+    // after the event that caused it has been handled.
+    template <typename Action>
+    void guarded(Action&& action);
+    void fillLists();
+
+    ChannelPage* page;
+    Workspace& ws;
+    ChannelTableModel model;
+    QFrame* panel;
+    ChannelGrid* grid;
+    FrequencyEdit* frequency;
+    CellListEditor* tone;
+    CellListEditor* mode;
+    GridEditorView view;
+    CellEditing editing;
+    RowOperations rows;
+    QtRepeatTimer timer;
+    AutoFill autoFill;
+};
+
+ChannelPage::Private::Private(ChannelPage* page, Workspace& ws)
+    : page(page),
+      ws(ws),
+      model(ws.table),
+      panel(new QFrame(page)),
+      grid(new ChannelGrid(panel)),
+      frequency(new FrequencyEdit(panel)),
+      tone(new CellListEditor("ComboBox1", QSize(74, 21), panel)),
+      mode(new CellListEditor("bsSkinComboBox26", QSize(61, 20), panel)),
+      view(*grid, *frequency, *tone, *mode),
+      editing(ws, view),
+      rows(ws, view),
+      timer([this] { guarded([this] { autoFill.tick(); }); }),
+      autoFill(ws, view, timer)
+{
+}
+
+template <typename Action>
+void ChannelPage::Private::guarded(Action&& action)
+{
+    try {
+        action();
+    } catch (const ConversionError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QMetaObject::invokeMethod(page, [p = page, message] { emit p->conversionFailed(message); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void ChannelPage::Private::fillLists()
+{
+    const int toneIndex = tone->currentIndex();
+    tone->clear();
+    tone->addItems(toQStrings(toneListItems(ws.words)));
+    tone->setCurrentIndex(std::max(0, toneIndex));
+    const int modeIndex = mode->currentIndex();
+    mode->clear();
+    mode->addItems(toQStrings({ws.words.TextOff, ws.words.TextComp, ws.words.TextScrambler}));
+    mode->setCurrentIndex(std::max(0, modeIndex));
+}
+
+ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(new Private(this, ws))
+{
+    d->panel->setFixedSize(745, 406);
+    d->panel->setFrameStyle(QFrame::NoFrame);
+    d->grid->setGeometry(0, 0, 744, 404);
+    d->grid->setModel(&d->model);
+
+    // "combobox-popup: 0" keeps a plain list popup, where the 15 visible items hold in every style.
+    d->tone->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    d->tone->setMaxVisibleItems(15);
+    d->mode->setTypingDiscarded(true);
+    d->fillLists();
+    for (QWidget* editor : {static_cast<QWidget*>(d->frequency), static_cast<QWidget*>(d->tone),
+                            static_cast<QWidget*>(d->mode)})
+        editor->hide();
+
+    auto* autoFillButton = new HoldButton(QStringLiteral("自动添加"), this);
+    autoFillButton->setObjectName("autoFillButton");
+    auto* clearButton = new QPushButton(QStringLiteral("清除信道"), this);
+    clearButton->setObjectName("clearChannelsButton");
+    auto* upButton = new QPushButton(QStringLiteral("信道上移"), this);
+    upButton->setObjectName("moveUpButton");
+    auto* downButton = new QPushButton(QStringLiteral("信道下移"), this);
+    downButton->setObjectName("moveDownButton");
+    auto* deleteButton = new QPushButton(QStringLiteral("删除信道"), this);
+    deleteButton->setObjectName("deleteChannelButton");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    for (QPushButton* button : {static_cast<QPushButton*>(autoFillButton), clearButton, upButton, downButton,
+                                deleteButton}) {
+        button->setFixedSize(90, 26);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(d->panel);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    Private* p = d;
+    connect(d->grid, &ChannelGrid::selectCell, this, [p] { p->guarded([p] { p->editing.selectCell(); }); });
+    connect(d->grid, &ChannelGrid::clicked, this, [p] { p->editing.click(); });
+    connect(d->grid, &ChannelGrid::keyDown, this, [p](int key) { p->editing.keyDown(gridKey(key)); });
+    connect(d->grid, &ChannelGrid::charTyped, this,
+            [p](const QString& text) { p->editing.charTyped(text.toUcs4().value(0)); });
+    connect(d->grid, &ChannelGrid::wheelTurned, this, [p](bool down) { p->editing.wheel(down); });
+    connect(d->grid, &ChannelGrid::cellDrawn, this, [p] { p->editing.cellPainted(); });
+
+    d->frequency->accepts = [p](char32_t c) {
+        bool accepted = false;
+        p->guarded([&] { accepted = p->editing.frequencyCharTyped(c); });
+        return accepted;
+    };
+    connect(d->frequency, &FrequencyEdit::keyReleased, this, [p] { p->editing.frequencyKeyReleased(); });
+    connect(d->tone, &QComboBox::activated, this, [p] { p->editing.toneSelectionChanged(); });
+    connect(d->tone, &CellListEditor::focusLost, this, [p] { p->editing.toneFocusLost(); });
+    connect(d->mode, &CellListEditor::focusLost, this, [p] { p->editing.modeFocusLost(); });
+
+    connect(autoFillButton, &HoldButton::held, this, [p] { p->guarded([p] { p->autoFill.press(); }); });
+    connect(autoFillButton, &HoldButton::letGo, this, [p] { p->autoFill.release(); });
+    connect(clearButton, &QPushButton::clicked, this, &ChannelPage::clearChannelsRequested);
+    connect(upButton, &QPushButton::clicked, this, [p] { p->guarded([p] { p->rows.moveUp(); }); });
+    connect(downButton, &QPushButton::clicked, this, [p] { p->guarded([p] { p->rows.moveDown(); }); });
+    connect(deleteButton, &QPushButton::clicked, this, [p] { p->rows.deleteChannel(); });
+}
+
+ChannelPage::~ChannelPage()
+{
+    d->timer.stop();
+    // The grid and the editors go first: they signal into the rules in d.
+    delete d->panel;
+    delete d;
+}
+
+void ChannelPage::commitTyping()
+{
+    if (d->view.isEditorVisible(Editor::Frequency))
+        sendallcell(d->ws.table, d->ws.edit, d->ws.words, d->ws.bandTextInForce());
+}
+
+void ChannelPage::hideEditors() { d->editing.hideEditors(); }
+
+void ChannelPage::clearFrequencyEditor() { d->frequency->clear(); }
+
+void ChannelPage::moveSelectionToStart() { d->view.moveGridSelection(1, 1); }
+
+void ChannelPage::pageShown()
+{
+    d->editing.hideEditors();
+    d->grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelPage::retranslate(const QStringList& headers)
+{
+    for (int col = 0; col < ColumnCount && col < headers.size(); ++col)
+        d->ws.table.setCell(col, 0, headers.at(col).toStdString());
+    d->fillLists();
+}
 
 }  // namespace kd72::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "table/ChannelTable.h"
+
+namespace kd72 {
+
+// How the channel grid looks: sizes, backgrounds and fonts by cell position.
+namespace GridLook {
+
+inline constexpr std::array<int, ColumnCount> ColumnWidths{30, 72, 73, 72, 73, 60, 60, 64, 83, 60, 60};
+inline constexpr int RowHeight = 20;
+inline constexpr int GridLineWidth = 1;
+inline constexpr int TextTopInset = 2;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb Silver{192, 192, 192};
+inline constexpr Rgb Band{241, 235, 241};
+inline constexpr Rgb Window{255, 255, 255};
+
+// The fixed header row and channel-number column are silver; channel rows
+// 1, 4, 7 ... 199 are banded. The banding belongs to the row, not the channel.
+Rgb background(int col, int row);
+
+enum class Font {
+    Default,    // the window's font
+    PowerCell,  // Arial, 12 px, regular, in the button-text colour
+};
+Font font(int col, int row);
+inline constexpr int PowerFontPixelSize = 12;
+// The window font is drawn at this size; its family follows the platform.
+inline constexpr int DefaultFontPixelSize = 12;
+
+}  // namespace GridLook
+
+}  // namespace kd72

@@ -1,0 +1,42 @@
+#include "table/RowOperations.h"
+
+#include "app/Workspace.h"
+#include "table/FrequencyCommit.h"
+
+namespace kd72 {
+
+RowOperations::RowOperations(Workspace& ws, EditorView& view) : ws_(ws), view_(view) {}
+
+void RowOperations::moveUp() { moveBy(-1); }
+void RowOperations::moveDown() { moveBy(+1); }
+
+void RowOperations::moveBy(int delta)
+{
+    sendallcell(ws_.table, ws_.edit, ws_.words, ws_.bandTextInForce());
+    EditingState& e = ws_.edit;
+    const int target = e.CurRow + delta;
+    // An empty current cell (say the receive frequency of an empty row) is no
+    // channel to move.
+    const bool movable = e.CurCol >= 1 && e.CurRow >= 1 && target >= 1 && target <= ChannelCount
+        && !ws_.table.cell(e.CurCol, e.CurRow).empty();
+    if (movable) {
+        ws_.table.swapRows(e.CurRow, target);
+        e.CurRow = target;
+    }
+    if (e.CurCol == ColRxFreq || e.CurCol == ColTxFreq)
+        view_.setFrequencyText(ws_.table.cell(e.CurCol, e.CurRow));
+}
+
+void RowOperations::deleteChannel()
+{
+    if (ws_.edit.CurRow >= 1)
+        ws_.table.clearRow(ws_.edit.CurRow);
+    view_.setFrequencyText("");
+    // All three: a mode list left open over the emptied row would write its
+    // word back into it on losing the focus.
+    view_.hideEditor(Editor::Frequency);
+    view_.hideEditor(Editor::Tone);
+    view_.hideEditor(Editor::Mode);
+}
+
+}  // namespace kd72

@@ -1,0 +1,11 @@
+#include "ui/QtRepeatTimer.h"
+
+namespace kd72::ui {
+
+QtRepeatTimer::QtRepeatTimer(std::function<void()> onTimeout)
+{
+    timer_.setObjectName("Timer1");
+    QObject::connect(&timer_, &QTimer::timeout, std::move(onTimeout));
+}
+
+}  // namespace kd72::ui

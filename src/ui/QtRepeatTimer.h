@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+
+#include "table/RepeatTimer.h"
+
+namespace kd72::ui {
+
+// Timer1: the repeat timer of press-and-hold on a QTimer.
+class QtRepeatTimer : public RepeatTimer {
+public:
+    explicit QtRepeatTimer(std::function<void()> onTimeout);
+
+    void start(int intervalMs) override { timer_.start(intervalMs); }
+    void setInterval(int intervalMs) override { timer_.setInterval(intervalMs); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const { return timer_.isActive(); }
+    int interval() const { return timer_.interval(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace kd72::ui
