@@ -134,15 +134,15 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
         editor->hide();
 
     auto* autoFillButton = new HoldButton(QStringLiteral("自动添加"), this);
-    autoFillButton->setObjectName("autoFillButton");
+    autoFillButton->setObjectName("bsSkinButton6");
     auto* clearButton = new QPushButton(QStringLiteral("清除信道"), this);
-    clearButton->setObjectName("clearChannelsButton");
+    clearButton->setObjectName("bsSkinButton9");
     auto* upButton = new QPushButton(QStringLiteral("信道上移"), this);
-    upButton->setObjectName("moveUpButton");
+    upButton->setObjectName("bsSkinButton3");
     auto* downButton = new QPushButton(QStringLiteral("信道下移"), this);
-    downButton->setObjectName("moveDownButton");
+    downButton->setObjectName("bsSkinButton4");
     auto* deleteButton = new QPushButton(QStringLiteral("删除信道"), this);
-    deleteButton->setObjectName("deleteChannelButton");
+    deleteButton->setObjectName("bsSkinButton5");
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);

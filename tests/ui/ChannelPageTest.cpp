@@ -82,8 +82,8 @@ TEST_F(ChannelPageTest, BuiltAsLaidOut)
     EXPECT_EQ(tone->maxVisibleItems(), 15);
     EXPECT_EQ(mode->count(), 3);
     EXPECT_FALSE(frequency->isVisible() || tone->isVisible() || mode->isVisible());
-    for (const char* name : {"autoFillButton", "clearChannelsButton", "moveUpButton", "moveDownButton",
-                             "deleteChannelButton"})
+    for (const char* name : {"bsSkinButton6", "bsSkinButton9", "bsSkinButton3", "bsSkinButton4",
+                             "bsSkinButton5"})
         EXPECT_TRUE(button(name)) << name;
 }
 
@@ -194,7 +194,7 @@ TEST_F(ChannelPageTest, MoveDownThreeTimesLeavesTheSelectionBehind)
     putChannel(1, "435.00000");
     click(ColRxFreq, 1);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(button("moveDownButton"), Qt::LeftButton);
+        QTest::mouseClick(button("bsSkinButton4"), Qt::LeftButton);
     repaint();
     EXPECT_EQ(cell(ColRxFreq, 4), "435.00000");
     EXPECT_TRUE(cell(ColRxFreq, 1).isEmpty());
@@ -213,7 +213,7 @@ TEST_F(ChannelPageTest, DeleteKeyEmptiesTheRowAndTheButtonAlsoHidesTheEditor)
     EXPECT_TRUE(frequency->isVisible());
 
     click(ColRxFreq, 4);
-    QTest::mouseClick(button("deleteChannelButton"), Qt::LeftButton);
+    QTest::mouseClick(button("bsSkinButton5"), Qt::LeftButton);
     EXPECT_TRUE(cell(ColRxFreq, 4).isEmpty());
     EXPECT_FALSE(frequency->isVisible());
 }
@@ -222,7 +222,7 @@ TEST_F(ChannelPageTest, AShortAutoFillPressAddsOneChannel)
 {
     putChannel(1, "435.00000");
     click(ColRxFreq, 1);
-    QTest::mouseClick(button("autoFillButton"), Qt::LeftButton);
+    QTest::mouseClick(button("bsSkinButton6"), Qt::LeftButton);
     EXPECT_EQ(cell(ColRxFreq, 2), "435.02500");
     EXPECT_TRUE(cell(ColRxFreq, 3).isEmpty());
     EXPECT_EQ(grid->row(), 2);
@@ -250,7 +250,7 @@ TEST_F(ChannelPageTest, ClearButtonOnlyAsks)
 {
     putChannel(1, "435.00000");
     QSignalSpy asked(&page, &ChannelPage::clearChannelsRequested);
-    QTest::mouseClick(button("clearChannelsButton"), Qt::LeftButton);
+    QTest::mouseClick(button("bsSkinButton9"), Qt::LeftButton);
     EXPECT_EQ(asked.count(), 1);
     EXPECT_EQ(cell(ColRxFreq, 1), "435.00000");
 }
