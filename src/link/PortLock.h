@@ -23,8 +23,6 @@ public:
     std::string acquire();
     void release();
 
-    std::string path() const { return path_; }
-
 private:
     std::string path_;
     bool held_ = false;

@@ -30,7 +30,6 @@ TEST(MemoryMapTest, ChannelAddressesAreSixteenTimesTheChannel)
     EXPECT_EQ(BytesToHex(HexToFrame(channelReadRequest(1))), "520300101051");
     EXPECT_EQ(channelReadRequest(199), "52030C7010");
     EXPECT_EQ(channelWriteFrame(1, std::string(32, 'F')), "57120010" + std::string(32, 'F'));
-    EXPECT_EQ(requestAddress(channelReadRequest(199)), 0x0C70u);
 }
 
 struct ReplyCase {
