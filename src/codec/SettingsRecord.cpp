@@ -95,7 +95,7 @@ std::string encodeSettingsRecord(const OptionModel& options, std::string_view fi
     record += hexDigit(bit(!ticked(OptionFlag::KeyFreqExtension), 8) | 6u
                        | bit(ticked(OptionFlag::RxInhibitsVox), 1));
     record.append("FFF0");
-    record += hexDigit(unsigned(std::max(voxSensitivity, -1) + 1));
+    record += voxSensitivity < 0 ? '0' : hexDigit(unsigned(voxSensitivity) + 1);
     record += '0';
     record += hexDigit(index(OptionBox::VoxDelay));
     record.append("FFFFFF");
