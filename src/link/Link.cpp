@@ -67,11 +67,18 @@ void Link::SysDelay(int ms)
 void Link::resetPort()
 {
     port_.close();
-    throwIfCancelled();
-    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
+    pause(PortResetMs);
     if (const std::string error = port_.open(); !error.empty()) deviceFailed(error);
-    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
-    throwIfCancelled();
+    pause(PortResetMs);
+}
+
+void Link::pause(int ms)
+{
+    // A wake-up left over from an earlier cancel must not shorten the wait.
+    const Micros deadline = clock_.now() + millis(ms);
+    do {
+        throwIfCancelled();
+    } while (!clock_.sleepUntil(deadline) || clock_.now() < deadline);
 }
 
 void Link::endOfLink() noexcept
@@ -90,6 +97,11 @@ void Link::endOfLink() noexcept
     while (clock_.now() < deadline) {
         if (port_.receive(deadline - clock_.now()).kind == Received::Kind::Failed) return;
     }
+}
+
+void Link::startTransfer()
+{
+    cancelled_ = false;
 }
 
 void Link::cancel()
