@@ -117,7 +117,7 @@ TEST_F(CommandLineTest, PulledCableEndsTheReadWithStatusOne)
 
 TEST_F(CommandLineTest, InterruptCancelsTheReadCleanly)
 {
-    const std::string pty = startSim({"--pace"});
+    const std::string pty = startSim();
     ChildProcess reader({program, "read", "--port", pty, "-o", path("x.r40")}, path("run.err"));
     std::this_thread::sleep_for(1000ms);
     reader.signal(SIGINT);
