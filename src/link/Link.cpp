@@ -1,5 +1,7 @@
 #include "link/Link.h"
 
+#include <algorithm>
+
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
@@ -54,6 +56,7 @@ void Link::SysDelay(int ms)
         case Received::Kind::Data:
             receive(got.bytes);
             if (mode_.fast && replyComplete()) return;
+            if (mode_.fast) awaitRestOfFrame(deadline);
             break;
         case Received::Kind::Failed:
             deviceFailed(got.error);
@@ -119,6 +122,15 @@ void Link::discardPending()
         if (got.kind == Received::Kind::Failed) deviceFailed(got.error);
         if (got.kind != Received::Kind::Data) return;
     }
+}
+
+void Link::awaitRestOfFrame(Micros deadline)
+{
+    // The rest cannot come faster than the line carries it: one wake-up for
+    // it instead of one a byte.
+    if (mode_.singleHead && echoSkip_ != 0) return;
+    const auto missing = static_cast<Micros::rep>(bytesStillMissing(replyHex_));
+    if (missing > 1) clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
 }
 
 bool Link::replyComplete() const

@@ -61,6 +61,7 @@ private:
     void pause(int ms);
     void discardPending();
     bool replyComplete() const;
+    void awaitRestOfFrame(Micros deadline);
     void throwIfCancelled() const;
     [[noreturn]] void deviceFailed(const std::string& reason) const;
 

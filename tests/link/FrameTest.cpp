@@ -71,6 +71,9 @@ TEST(ReplyTest, CompleteFrameFollowsTheCountByte)
     EXPECT_FALSE(isCompleteFrame("06066D6572"));
     EXPECT_FALSE(isCompleteFrame("06"));
     EXPECT_FALSE(isCompleteFrame(Good.substr(0, Good.size() - 2)));
+    EXPECT_EQ(bytesStillMissing(Good.substr(0, 8)), 17u);
+    EXPECT_EQ(bytesStillMissing(Good), 0u);
+    EXPECT_EQ(bytesStillMissing("57"), 0u);
 }
 
 }  // namespace
