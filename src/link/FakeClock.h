@@ -16,8 +16,6 @@ public:
     bool sleepUntil(Micros when) override;
     void interrupt() override { interrupted_ = true; }
 
-    void advance(Micros by) { now_ += by; }
-
 private:
     Micros now_;
     std::atomic<bool> interrupted_ = false;

@@ -1,5 +1,7 @@
 #include "link/Link.h"
 
+#include <algorithm>
+
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
@@ -54,6 +56,7 @@ void Link::SysDelay(int ms)
         case Received::Kind::Data:
             receive(got.bytes);
             if (mode_.fast && replyComplete()) return;
+            if (mode_.fast) awaitRestOfFrame(deadline);
             break;
         case Received::Kind::Failed:
             deviceFailed(got.error);
@@ -67,11 +70,18 @@ void Link::SysDelay(int ms)
 void Link::resetPort()
 {
     port_.close();
-    throwIfCancelled();
-    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
+    pause(PortResetMs);
     if (const std::string error = port_.open(); !error.empty()) deviceFailed(error);
-    if (!clock_.sleepUntil(clock_.now() + millis(PortResetMs))) throwIfCancelled();
-    throwIfCancelled();
+    pause(PortResetMs);
+}
+
+void Link::pause(int ms)
+{
+    // A wake-up left over from an earlier cancel must not shorten the wait.
+    const Micros deadline = clock_.now() + millis(ms);
+    do {
+        throwIfCancelled();
+    } while (!clock_.sleepUntil(deadline) || clock_.now() < deadline);
 }
 
 void Link::endOfLink() noexcept
@@ -92,6 +102,11 @@ void Link::endOfLink() noexcept
     }
 }
 
+void Link::startTransfer()
+{
+    cancelled_ = false;
+}
+
 void Link::cancel()
 {
     cancelled_ = true;
@@ -107,6 +122,15 @@ void Link::discardPending()
         if (got.kind == Received::Kind::Failed) deviceFailed(got.error);
         if (got.kind != Received::Kind::Data) return;
     }
+}
+
+void Link::awaitRestOfFrame(Micros deadline)
+{
+    // The rest cannot come faster than the line carries it: one wake-up for
+    // it instead of one a byte.
+    if (mode_.singleHead && echoSkip_ != 0) return;
+    const auto missing = static_cast<Micros::rep>(bytesStillMissing(replyHex_));
+    if (missing > 1) clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
 }
 
 bool Link::replyComplete() const

@@ -50,13 +50,18 @@ public:
     // cancel, so a cancelled transfer still releases the radio.
     void endOfLink() noexcept;
 
-    // Thread-safe: the current and every later wait ends with Cancelled.
+    // Thread-safe: the current and every later wait of this transfer ends
+    // with Cancelled.
     void cancel();
+    // A new transfer: an earlier cancel no longer applies.
+    void startTransfer();
     bool cancelled() const { return cancelled_; }
 
 private:
+    void pause(int ms);
     void discardPending();
     bool replyComplete() const;
+    void awaitRestOfFrame(Micros deadline);
     void throwIfCancelled() const;
     [[noreturn]] void deviceFailed(const std::string& reason) const;
 

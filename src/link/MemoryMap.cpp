@@ -34,11 +34,4 @@ std::string handshakeRequest(std::string_view accessCode)
     return "0205" + std::string(accessCode);
 }
 
-unsigned requestAddress(std::string_view request)
-{
-    unsigned address = 0;
-    for (char c : request.substr(4, 4)) address = address << 4 | hexDigitValue(c).value_or(0);
-    return address;
-}
-
 }  // namespace kd72

@@ -35,7 +35,4 @@ std::string passwordWriteFrame(std::string_view record);
 // "0205" + the five access-code bytes.
 std::string handshakeRequest(std::string_view accessCode);
 
-// The address a read request or write frame (hex text) names.
-unsigned requestAddress(std::string_view request);
-
 }  // namespace kd72

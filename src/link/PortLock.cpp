@@ -61,7 +61,7 @@ PortLock::~PortLock()
 long PortLock::holder() const
 {
     const long pid = pidInFile(path_);
-    return pid != getpid() && alive(pid) ? pid : 0;
+    return alive(pid) ? pid : 0;
 }
 
 std::string PortLock::acquire()

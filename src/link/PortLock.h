@@ -14,16 +14,14 @@ public:
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;
 
-    // The PID of a live program holding the port, 0 when none does (a stale
-    // lock of a dead program does not count).
+    // The PID of a live program holding the port (this one too, when another
+    // of its ports has it), 0 when none does: a dead program's lock is stale.
     long holder() const;
     // Takes the lock. Returns "" on success (also when the lock directory is
     // not writable: the lock is a courtesy, not a permission), otherwise why
     // the port is held.
     std::string acquire();
     void release();
-
-    std::string path() const { return path_; }
 
 private:
     std::string path_;

@@ -25,8 +25,6 @@ public:
     void drain() override;
     void wake() override;
 
-    const std::string& device() const { return device_; }
-
 private:
     std::string device_;
     PortLock lock_;

@@ -10,9 +10,6 @@
 
 namespace kd72 {
 
-// 10 bits a byte at 9600 baud.
-inline constexpr Micros ByteTime9600{1042};
-
 struct WireOptions {
     bool singleHead = false;  // one line for both ways: we hear our own bytes
     Micros byteTime{0};       // 0: bytes take no time on the line

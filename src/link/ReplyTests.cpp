@@ -45,4 +45,10 @@ bool isCompleteFrame(std::string_view reply)
     return length != 0 && reply.size() >= length;
 }
 
+std::size_t bytesStillMissing(std::string_view reply)
+{
+    const std::size_t length = framedLength(reply);
+    return length > reply.size() ? (length - reply.size()) / 2 : 0;
+}
+
 }  // namespace kd72

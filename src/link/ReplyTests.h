@@ -24,5 +24,8 @@ std::string_view dataDigits(std::string_view reply);
 
 // Whether `reply` holds a complete frame: the length its count byte gives.
 bool isCompleteFrame(std::string_view reply);
+// The bytes a started frame still lacks; 0 when complete or its count byte
+// has not arrived yet.
+std::size_t bytesStillMissing(std::string_view reply);
 
 }  // namespace kd72

@@ -8,6 +8,9 @@
 
 namespace kd72 {
 
+// 10 bits a byte at 9600 baud.
+inline constexpr Micros ByteTime9600{1042};
+
 // What one wait on the line brought.
 struct Received {
     enum class Kind {

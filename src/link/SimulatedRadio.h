@@ -56,7 +56,6 @@ public:
     const RadioMemory& memory() const { return memory_; }
     // Every frame received with a sound check byte, as hex, check byte included.
     const std::vector<std::string>& frames() const { return frames_; }
-    bool programming() const { return state_ == State::Programming; }
     // True once after the end of a link that changed the memory.
     bool takeFinishedWrite();
 

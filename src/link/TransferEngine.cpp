@@ -43,11 +43,13 @@ TransferResult TransferEngine::run(Body body)
 
 TransferResult TransferEngine::read(Workspace& ws)
 {
+    link_.startTransfer();
     return run([&](BlockExchange& exchange) { readRadio(exchange, ws, onModelThread_, onProgress_); });
 }
 
 TransferResult TransferEngine::write(const Workspace& ws, std::string firstChannelHex)
 {
+    link_.startTransfer();
     PlannedWrite planned;
     onModelThread_([&] { planned = planWrite(ws, firstChannelHex); });
     if (!planned.refused.empty()) {

@@ -33,7 +33,6 @@ public:
     TransferResult write(const Workspace& ws, std::string firstChannelHex);
 
     void cancel() { link_.cancel(); }
-    const Link& link() const { return link_; }
 
 private:
     template <class Body>

@@ -30,7 +30,6 @@ TEST(MemoryMapTest, ChannelAddressesAreSixteenTimesTheChannel)
     EXPECT_EQ(BytesToHex(HexToFrame(channelReadRequest(1))), "520300101051");
     EXPECT_EQ(channelReadRequest(199), "52030C7010");
     EXPECT_EQ(channelWriteFrame(1, std::string(32, 'F')), "57120010" + std::string(32, 'F'));
-    EXPECT_EQ(requestAddress(channelReadRequest(199)), 0x0C70u);
 }
 
 struct ReplyCase {
@@ -72,6 +71,9 @@ TEST(ReplyTest, CompleteFrameFollowsTheCountByte)
     EXPECT_FALSE(isCompleteFrame("06066D6572"));
     EXPECT_FALSE(isCompleteFrame("06"));
     EXPECT_FALSE(isCompleteFrame(Good.substr(0, Good.size() - 2)));
+    EXPECT_EQ(bytesStillMissing(Good.substr(0, 8)), 17u);
+    EXPECT_EQ(bytesStillMissing(Good), 0u);
+    EXPECT_EQ(bytesStillMissing("57"), 0u);
 }
 
 }  // namespace

@@ -195,6 +195,10 @@ TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
     expectRowFromRadio(10);
     EXPECT_FALSE(ws.table.isChannel(11));
     EXPECT_EQ(ws.table.cell(ColRxFreq, 12), Marker);
+
+    // The next transfer starts afresh, as after the dialog's start button.
+    atProgress = {};
+    EXPECT_TRUE(reader.read(ws).succeeded());
 }
 
 TEST_F(TransferTest, PulledCableEndsTheReadAsFailed)

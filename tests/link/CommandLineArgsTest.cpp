@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLineArgs.h"
+
+namespace kd72 {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool ok;
+};
+
+class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, AcceptsOnlyWellFormedCommands)
+{
+    std::vector<std::string> args{"kd72"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    EXPECT_EQ(std::holds_alternative<CommandLineArgs>(parseCommandLine(args)), GetParam().ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseCommandLineTest,
+    testing::Values(ParseCase{"Read", {"read", "--port", "COM1", "-o", "x.r40"}, true},
+                    ParseCase{"ReadAllOptions", {"read", "-o", "x.r40", "--fast", "--single-head", "--lang", "0", "--port", "sim"}, true},
+                    ParseCase{"ReadWithoutOutput", {"read", "--port", "COM1"}, false},
+                    ParseCase{"ReadLanguageOutOfRange", {"read", "--port", "COM1", "--lang", "4", "-o", "x"}, false},
+                    ParseCase{"ReadLanguageNotNumber", {"read", "--port", "COM1", "--lang", "1x", "-o", "x"}, false},
+                    ParseCase{"Write", {"write", "--port", "/dev/ttyUSB0", "--password", "012345", "in.r40"}, true},
+                    ParseCase{"WritePasswordFiveDigits", {"write", "--port", "sim", "--password", "01234", "in.r40"}, false},
+                    ParseCase{"WritePasswordLetters", {"write", "--port", "sim", "--password", "01234a", "in.r40"}, false},
+                    ParseCase{"WriteTwoFiles", {"write", "--port", "sim", "a.r40", "b.r40"}, false},
+                    ParseCase{"WriteWithoutPort", {"write", "a.r40"}, false},
+                    ParseCase{"WriteLangNotAnOption", {"write", "--port", "sim", "--lang", "1", "a.r40"}, false},
+                    ParseCase{"Sim", {"sim", "--single-head", "--image", "img", "--pace"}, true},
+                    ParseCase{"SimNoPort", {"sim", "--port", "COM1"}, false},
+                    ParseCase{"MissingValue", {"read", "-o", "x.r40", "--port"}, false},
+                    ParseCase{"NoVerb", {"--port", "COM1"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCommandLineTest, KeepsTheValues)
+{
+    const auto parsed = parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "in.r40"});
+    CommandLineArgs expected;
+    expected.verb = CommandLineArgs::Verb::Write;
+    expected.port = "COM3";
+    expected.fast = true;
+    expected.password = "123456";
+    expected.file = "in.r40";
+    EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+}
+
+}  // namespace
+}  // namespace kd72

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ChildProcess.h"
+#include "link/MemoryMap.h"
+#include "link/RadioMemory.h"
+
+namespace kd72 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::ChildProcess;
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The program copied into a folder of its own, so that no settings file of
+// another run changes the port mode or the language.
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("kd72-cli-" + std::to_string(getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        program = (dir / "kd72").string();
+        fs::copy_file(KD72_BINARY, program);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const char* name) const { return (dir / name).string(); }
+
+    // Starts `kd72 sim` and returns its pseudo-terminal.
+    std::string startSim(std::vector<std::string> options = {})
+    {
+        std::vector<std::string> args{program, "sim", "--image", path("radio.img")};
+        args.insert(args.end(), options.begin(), options.end());
+        sim = std::make_unique<ChildProcess>(args, path("sim.err"));
+        return sim->firstLine();
+    }
+
+    std::optional<int> run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), program);
+        return ChildProcess(args, path("run.err")).wait();
+    }
+
+    fs::path dir;
+    std::string program;
+    std::unique_ptr<ChildProcess> sim;
+};
+
+TEST_F(CommandLineTest, ReadsAndWritesTheSimulatorOverAPseudoTerminal)
+{
+    const std::string pty = startSim();
+    ASSERT_TRUE(pty.starts_with("/dev/")) << pty;
+
+    ASSERT_EQ(run({"read", "--port", pty, "--fast", "--lang", "2", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+    const std::string saved = contents(path("x.r40"));
+    EXPECT_TRUE(saved.starts_with("KD72 MEMORY CHANNEL\r\n\r\nLanguage 2\r\n"));
+    EXPECT_NE(saved.find("CH001 | 438.50000 | OFF | 438.50000 |"), std::string::npos) << saved.substr(0, 900);
+
+    // The file goes back with a new password; the channels come back unchanged.
+    ASSERT_EQ(run({"write", "--port", pty, "--fast", "--password", "246802", path("x.r40")}), 0) << contents(path("run.err"));
+    sim->signal(SIGTERM);
+    ASSERT_EQ(sim->wait(), 0);
+    RadioMemory image;
+    ASSERT_EQ(image.load(path("radio.img")), "");
+    const RadioMemory factory = RadioMemory::factoryImage();
+    for (int channel = 1; channel <= 199; ++channel)
+        EXPECT_EQ(image.read(channelAddress(channel), 16), factory.read(channelAddress(channel), 16)) << channel;
+    EXPECT_EQ(image.read(PasswordAddress, 6), (Bytes{2, 4, 6, 8, 0, 2}));
+}
+
+TEST_F(CommandLineTest, FailedReadLeavesAnExistingFileAsItWas)
+{
+    std::ofstream(path("old.r40")) << "old";
+    EXPECT_EQ(run({"read", "--port", path("no-such-port"), "-o", path("old.r40")}), 1);
+    EXPECT_EQ(contents(path("old.r40")), "old");
+}
+
+TEST_F(CommandLineTest, UnreadableChannelFileSendsNothing)
+{
+    std::ofstream(path("bad.r40")) << "KD72 MEMORY CHANNEL\r\n\r\nLanguage 7\r\n";
+    // Not even the port is looked at: a missing port would give status 1.
+    EXPECT_EQ(run({"write", "--port", path("no-such-port"), path("bad.r40")}), 2);
+    EXPECT_EQ(run({"write", "--port", path("no-such-port"), path("missing.r40")}), 2);
+}
+
+TEST_F(CommandLineTest, UsageErrorsGiveStatusTwo)
+{
+    EXPECT_EQ(run({"read", "-o", path("x.r40")}), 2);
+    EXPECT_EQ(run({"write", "--port", "sim", "--password", "12345", path("x.r40")}), 2);
+}
+
+TEST_F(CommandLineTest, PulledCableEndsTheReadWithStatusOne)
+{
+    const std::string pty = startSim({"--pace"});
+    ASSERT_TRUE(pty.starts_with("/dev/")) << pty;
+    ChildProcess reader({program, "read", "--port", pty, "-o", path("x.r40")}, path("run.err"));
+    std::this_thread::sleep_for(1500ms);  // into the channels
+    sim->signal(SIGKILL);
+    // A hang would run into the limit; a wait of its own would take 15 s more.
+    EXPECT_EQ(reader.wait(5s), 1) << contents(path("run.err"));
+    EXPECT_FALSE(fs::exists(path("x.r40")));
+}
+
+TEST_F(CommandLineTest, InterruptCancelsTheReadCleanly)
+{
+    const std::string pty = startSim();
+    ChildProcess reader({program, "read", "--port", pty, "-o", path("x.r40")}, path("run.err"));
+    std::this_thread::sleep_for(1000ms);
+    reader.signal(SIGINT);
+    EXPECT_EQ(reader.wait(5s), 1);
+    EXPECT_FALSE(fs::exists(path("x.r40")));
+    EXPECT_NE(contents(path("run.err")).find("cancelled"), std::string::npos) << contents(path("run.err"));
+    // The port was closed and the radio released: a new read works at once.
+    EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+}
+
+}  // namespace
+}  // namespace kd72
