@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "locale/UserMessage.h"
+
 namespace kd72 {
 
 // The step of a transfer, for telling the user where it ended.
@@ -24,13 +26,13 @@ struct TransferResult {
     Status status = Status::Succeeded;
     TransferStep step = TransferStep::None;
     int channel = 0;       // for TransferStep::Channel
-    std::string reason;    // short, for a log or the command line
+    UserMessage reason;    // why it did not succeed
 
     bool succeeded() const { return status == Status::Succeeded; }
 };
 
-// "channel 50: no valid reply" and the like; empty for a success.
-std::string describe(const TransferResult& result);
+// "channel 50: no reply" and the like, for a result that did not succeed.
+UserMessage describe(const TransferResult& result);
 
 // Runs a step where the models live and returns when it is done; exceptions
 // thrown by the step reach the caller. The command line just calls the step;

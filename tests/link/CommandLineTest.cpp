@@ -123,7 +123,8 @@ TEST_F(CommandLineTest, InterruptCancelsTheReadCleanly)
     reader.signal(SIGINT);
     EXPECT_EQ(reader.wait(5s), 1);
     EXPECT_FALSE(fs::exists(path("x.r40")));
-    EXPECT_NE(contents(path("run.err")).find("cancelled"), std::string::npos) << contents(path("run.err"));
+    // No pack beside the program: the built-in Chinese texts.
+    EXPECT_NE(contents(path("run.err")).find("传输已取消"), std::string::npos) << contents(path("run.err"));
     // The port was closed and the radio released: a new read works at once.
     EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
 }
