@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "locale/UserMessage.h"
 
@@ -31,7 +30,7 @@ struct TransferResult {
     bool succeeded() const { return status == Status::Succeeded; }
 };
 
-// "channel 50: no reply" and the like, for a result that did not succeed.
+// "channel 50: no reply" and the like; nothing (id 0) for a success.
 UserMessage describe(const TransferResult& result);
 
 // Runs a step where the models live and returns when it is done; exceptions

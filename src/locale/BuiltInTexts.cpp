@@ -93,7 +93,8 @@ std::span<const BuiltInText> builtInTexts() { return Texts; }
 
 std::string_view builtInText(int id)
 {
-    const auto found = std::find_if(std::begin(Texts), std::end(Texts), [id](const BuiltInText& t) { return t.id == id; });
+    const auto found =
+        std::find_if(std::begin(Texts), std::end(Texts), [id](const BuiltInText& t) { return t.id == id; });
     return found == std::end(Texts) ? std::string_view() : found->text;
 }
 

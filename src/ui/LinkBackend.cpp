@@ -57,7 +57,7 @@ TransferOutcome LinkBackend::run(TransferKind kind, Workspace& ws, const Transfe
         const std::lock_guard lock(engineMutex_);
         engine_ = nullptr;
     }
-    lastReason_ = result.succeeded() ? UserMessage{} : describe(result);
+    lastReason_ = describe(result);
     switch (result.status) {
     case TransferResult::Status::Succeeded:
         return TransferOutcome::Succeeded;
