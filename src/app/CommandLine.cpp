@@ -21,6 +21,8 @@
 #include "link/SimulatedLine.h"
 #include "link/SteadyClock.h"
 #include "link/TransferEngine.h"
+#include "locale/LanguagePack.h"
+#include "locale/MessageIds.h"
 #include "options/OptionModel.h"
 
 namespace kd72 {
@@ -37,7 +39,7 @@ constexpr const char* Usage =
     "       kd72 sim   [--single-head] [--image FILE] [--pace]\n"
     "PORT is COM1..COM4 (devices of the settings file), a device path, or sim.\n";
 
-void say(const std::string& headline, const std::string& detail = {})
+void say(const std::string& headline, const std::string& detail)
 {
     std::fprintf(stderr, "%s\n", headline.c_str());
     if (!detail.empty()) std::fprintf(stderr, "  %s\n", detail.c_str());
@@ -72,8 +74,8 @@ std::unique_ptr<Port> openPort(const CommandLineArgs& args, const Settings& sett
     } else {
         port->line = std::make_unique<PosixSerialLine>(portDevice(args.port, settings.ports));
     }
-    if (const std::string error = port->line->open(); !error.empty()) {
-        say(texts.notices().PortFailText, error);
+    if (const auto error = port->line->open()) {
+        say(texts.notices().PortFailText, texts.render(*error));
         return nullptr;
     }
     return port;
@@ -102,9 +104,9 @@ TransferResult runTransfer(Port& port, const CommandLineArgs& args, const Settin
 int reportFailure(const TransferResult& result, const CommandLineTexts& texts)
 {
     if (result.status == TransferResult::Status::Cancelled)
-        say(texts.text(IdTransferCancelled), describe(result));
+        say(texts.text(IdTransferCancelled), texts.render(describe(result)));
     else
-        say(texts.notices().TransferFailText, describe(result));
+        say(texts.notices().TransferFailText, texts.render(describe(result)));
     return ExitFailed;
 }
 
@@ -119,7 +121,7 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
         runTransfer(*port, args, settings, [&](TransferEngine& engine) { return engine.read(*ws); });
     if (!result.succeeded()) return reportFailure(result, texts);
     if (const auto error = saveChannelFile(args.file, *ws)) {
-        say(texts.text(IdFileNotSaved), *error);
+        say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
         return ExitFailed;
     }
     return ExitOk;
@@ -130,12 +132,12 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
 {
     const std::optional<int> language = channelFileLanguage(args.file);
     if (!language || *language < 0 || *language > 3) {
-        say(texts.text(IdFileUnreadable), args.file);
+        say(texts.text(IdCannotReadChannelFile), args.file);
         return ExitUsage;
     }
     auto ws = makeWorkspace(settings, *language, programDir);
     if (const auto error = openChannelFile(args.file, *ws)) {
-        say(texts.text(IdFileUnreadable), *error);
+        say(texts.text(IdCannotReadChannelFile), texts.render(*error));
         return ExitUsage;
     }
     if (args.password) {
@@ -182,7 +184,7 @@ int runCommandLine(int argc, char** argv, const std::string& programDir)
     const CommandLineTexts texts(programDir, settings.lang);
     const auto parsed = parseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        say(texts.text(IdUsageError), usage->reason);
+        say(texts.text(IdUsageError), texts.render(usage->reason));
         std::fputs(Usage, stderr);
         return ExitUsage;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "locale/MessageIds.h"
+
 namespace kd72 {
 
 namespace {
@@ -30,8 +32,8 @@ std::optional<int> languageDigit(std::string_view text)
     return value;
 }
 
-// Applies one option; returns an error text, empty when it was taken.
-std::string takeOption(CommandLineArgs& args, std::string_view option, const std::string* value)
+// Applies one option; returns why it cannot be taken, nullopt when it was.
+std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view option, const std::string* value)
 {
     const bool transfer = args.verb != Verb::Sim;
     if (option == "--single-head") {
@@ -41,23 +43,23 @@ std::string takeOption(CommandLineArgs& args, std::string_view option, const std
     } else if (option == "--pace" && !transfer) {
         args.pace = true;
     } else if (!value) {
-        return "unknown option or missing value: " + std::string(option);
+        return UserMessage{IdUnknownOptionOrValue, {std::string(option)}};
     } else if (option == "--port" && transfer) {
         args.port = *value;
     } else if (option == "--lang" && args.verb == Verb::Read) {
         args.language = languageDigit(*value);
-        if (!args.language) return "--lang takes 0, 1, 2 or 3";
+        if (!args.language) return UserMessage{IdLanguageDigitExpected};
     } else if (option == "-o" && args.verb == Verb::Read) {
         args.file = *value;
     } else if (option == "--password" && args.verb == Verb::Write) {
-        if (!isSixDigits(*value)) return "--password takes six digits";
+        if (!isSixDigits(*value)) return UserMessage{IdPasswordDigitsExpected};
         args.password = *value;
     } else if (option == "--image" && !transfer) {
         args.image = *value;
     } else {
-        return "unknown option: " + std::string(option);
+        return UserMessage{IdUnknownOption, {std::string(option)}};
     }
-    return {};
+    return std::nullopt;
 }
 
 bool takesValue(std::string_view option)
@@ -75,7 +77,7 @@ bool isCommandLineVerb(std::string_view word)
 
 std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std::string>& args)
 {
-    if (args.size() < 2 || !isCommandLineVerb(args[1])) return UsageError{"no verb: read, write or sim"};
+    if (args.size() < 2 || !isCommandLineVerb(args[1])) return UsageError{{IdNoVerb}};
     CommandLineArgs parsed;
     parsed.verb = std::find_if(Verbs.begin(), Verbs.end(), [&](const VerbName& v) { return v.name == args[1]; })->verb;
 
@@ -84,16 +86,16 @@ std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std
         if (word.starts_with("-")) {
             const bool withValue = takesValue(word) && i + 1 < args.size();
             const std::string* value = withValue ? &args[++i] : nullptr;
-            if (std::string error = takeOption(parsed, word, value); !error.empty()) return UsageError{error};
+            if (auto error = takeOption(parsed, word, value)) return UsageError{std::move(*error)};
         } else if (parsed.verb == Verb::Write && parsed.file.empty()) {
             parsed.file = word;
         } else {
-            return UsageError{"unexpected argument: " + word};
+            return UsageError{{IdUnexpectedArgument, {word}}};
         }
     }
-    if (parsed.verb != Verb::Sim && parsed.port.empty()) return UsageError{"--port is missing"};
+    if (parsed.verb != Verb::Sim && parsed.port.empty()) return UsageError{{IdPortMissing}};
     if (parsed.verb != Verb::Sim && parsed.file.empty())
-        return UsageError{parsed.verb == Verb::Read ? "-o OUT.r40 is missing" : "the channel file is missing"};
+        return UsageError{{parsed.verb == Verb::Read ? IdOutputMissing : IdInputMissing}};
     return parsed;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
@@ -28,7 +29,7 @@ struct CommandLineArgs {
 
 // Why the arguments make no command.
 struct UsageError {
-    std::string reason;
+    UserMessage reason;
 };
 
 // argv[1] is the verb; the options may come in any order.

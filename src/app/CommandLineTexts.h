@@ -1,35 +1,26 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "locale/LanguagePack.h"
+#include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
 
 namespace kd72 {
 
-// Texts of the command line's own messages, by pack id.
-enum CommandLineTextId : int {
-    IdUsageError = 210,
-    IdFileUnreadable = 211,
-    IdFileNotSaved = 212,
-    IdTransferCancelled = 213,
-    IdSimulatorFailed = 214,
-};
-
 // The command line's messages in the user's display language: from the pack
-// of that language where it holds the text, else built in.
+// of that language where it holds the text, else the built-in Simplified
+// Chinese.
 class CommandLineTexts {
 public:
     CommandLineTexts(const std::string& programDir, int language);
 
-    std::string text(int id) const;
+    std::string text(int id) const { return messages_.text(id); }
+    std::string render(const UserMessage& message) const { return messages_.render(message); }
     const NoticeTexts& notices() const { return notices_; }
 
 private:
-    int language_;
-    std::optional<LanguagePack> pack_;
-    NoticeTexts notices_;
+    MessageTexts messages_;
+    NoticeTexts notices_ = NoticeTexts::builtIn();
 };
 
 }  // namespace kd72

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/EditingState.h"
+#include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
 #include "options/BandLists.h"
 #include "options/OptionModel.h"
@@ -13,8 +14,8 @@
 namespace kd72 {
 
 // Everything one radio set-up is edited in: the channel table, the function
-// options, the band lists, the current language's words and texts, and the
-// editing state. The window and the command line each own one.
+// options, the band lists, the current language's words, notices and message
+// texts, and the editing state. The window and the command line each own one.
 struct Workspace {
     explicit Workspace(std::string defaultPassword = "480713")
         : options(std::move(defaultPassword)) {}
@@ -24,6 +25,7 @@ struct Workspace {
     BandLists bands;
     Vocabulary words = Vocabulary::forLanguage(1);
     NoticeTexts notices = NoticeTexts::builtIn();
+    MessageTexts messages;
     EditingState edit;
     int language = 0;  // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 none
 

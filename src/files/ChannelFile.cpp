@@ -3,7 +3,7 @@
 #include "app/Workspace.h"
 #include "files/ChannelFileReader.h"
 #include "files/ChannelFileWriter.h"
-#include "files/IntegerText.h"
+#include "locale/MessageIds.h"
 #include "files/TextFile.h"
 
 namespace kd72 {
@@ -13,12 +13,11 @@ namespace {
 // A channel file is about 20 KB with lines of well under 200 characters.
 constexpr TextFileLimits ChannelFileLimits{1024 * 1024, 1024};
 
-std::string message(const std::string& path, const ChannelFileProblem& problem)
+UserMessage message(const std::string& path, const ChannelFileProblem& problem)
 {
-    std::string text = "\"" + path + "\"";
     if (problem.line > 0)
-        text += ", line " + integerText(problem.line);
-    return text + ": " + problem.reason;
+        return {IdFileLineProblem, {path, problem.line, problem.reason}};
+    return {IdFileProblem, {path, problem.reason}};
 }
 
 // Applies a checked header value to its target.
@@ -44,12 +43,12 @@ void apply(const ChannelFileContent& content, Workspace& ws)
 
 }  // namespace
 
-std::optional<std::string> saveChannelFile(const std::string& path, const Workspace& ws)
+std::optional<UserMessage> saveChannelFile(const std::string& path, const Workspace& ws)
 {
     return writeTextLines(path, channelFileLines(ws));
 }
 
-std::optional<std::string> openChannelFile(const std::string& path, Workspace& ws)
+std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& ws)
 {
     std::vector<std::string> lines;
     if (auto error = readTextLines(path, ChannelFileLimits, lines))

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "locale/UserMessage.h"
+
 namespace kd72 {
 
 struct Workspace;
@@ -14,13 +16,13 @@ struct Workspace;
 
 // Writes the channel file of `ws`: code page 936, CR LF. The file is replaced
 // only once the new one is completely written.
-std::optional<std::string> saveChannelFile(const std::string& path, const Workspace& ws);
+std::optional<UserMessage> saveChannelFile(const std::string& path, const Workspace& ws);
 
 // Reads the whole file and checks it before anything changes: a file that is
 // not a channel file, was saved under another display language or is damaged
 // leaves `ws` exactly as it was. Otherwise sets the band selections (appending
 // texts not yet listed), the stored options and every channel row.
-std::optional<std::string> openChannelFile(const std::string& path, Workspace& ws);
+std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& ws);
 
 // The display language (0 to 3) a channel file was saved under; nullopt when
 // it is no readable channel file.

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "app/Workspace.h"
-#include "files/IntegerText.h"
 #include "files/Utf8.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -17,27 +17,27 @@ class HeaderValueReader {
 public:
     HeaderValueReader(std::string_view value, const OptionModel& options) : value_(value), options_(options) {}
 
-    std::variant<HeaderValue, std::string> operator()(BandList) const
+    std::variant<HeaderValue, UserMessage> operator()(BandList) const
     {
         return HeaderValue(std::string(utf8Prefix(value_, MaxBandTextCharacters)));
     }
 
     // The index runs up to the first blank; the item's text after it is for people only.
-    std::variant<HeaderValue, std::string> operator()(OptionBox box) const
+    std::variant<HeaderValue, UserMessage> operator()(OptionBox box) const
     {
         const std::string_view number = value_.substr(0, value_.find(' '));
         int index = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
         if (number.empty() || ec != std::errc() || end != number.data() + number.size())
-            return "\"" + std::string(number) + "\" is not an item number.";
+            return UserMessage{IdNotItemNumber, {std::string(number)}};
         const int count = static_cast<int>(options_.items(box).size());
         if (index < -1 || index >= count)
-            return "item number " + integerText(index) + " is outside the list of " + integerText(count) + " items.";
+            return UserMessage{IdItemOutsideList, {index, count}};
         return HeaderValue(index);
     }
 
     // Anything but "1" clears the box.
-    std::variant<HeaderValue, std::string> operator()(OptionFlag) const
+    std::variant<HeaderValue, UserMessage> operator()(OptionFlag) const
     {
         return HeaderValue(!value_.empty() && value_.front() == '1');
     }
@@ -48,13 +48,13 @@ private:
 };
 
 // Splits a channel line by the positions the format puts the separators at.
-std::variant<RowCells, std::string> readChannelLine(std::string_view line)
+std::variant<RowCells, UserMessage> readChannelLine(std::string_view line)
 {
     RowCells cells;
     if (line.empty())
         return cells;  // an empty line stands for an empty row
     if (utf8Length(line) <= ChannelNumberPrefix)
-        return std::string("the channel line is cut short.");
+        return UserMessage{IdChannelLineCutShort};
     std::string_view rest = utf8Skip(line, ChannelNumberPrefix);
     if (rest.front() == ' ')
         return cells;  // no receive frequency: the row stays empty, whatever follows
@@ -62,7 +62,7 @@ std::variant<RowCells, std::string> readChannelLine(std::string_view line)
     for (int col = ColRxFreq; col < ColumnCount; ++col) {
         const std::size_t bar = rest.find('|');
         if (bar == std::string_view::npos)
-            return "the channel line ends before column " + integerText(col) + ".";
+            return UserMessage{IdChannelLineShortOfColumn, {col}};
         cells[col] = std::string(utf8DropLast(rest.substr(0, bar)));
         rest = utf8Skip(rest.substr(bar + 1), 1);
     }
@@ -71,26 +71,21 @@ std::variant<RowCells, std::string> readChannelLine(std::string_view line)
 
 }  // namespace
 
-std::string languageName(int language)
+UserMessage languageName(int language)
 {
-    switch (language) {
-    case 1: return "Simplified Chinese";
-    case 2: return "English";
-    case 3: return "Traditional Chinese";
-    default: return "no";  // language 0: none chosen
-    }
+    constexpr MessageId names[] = {IdLanguageSimplifiedChinese, IdLanguageEnglish, IdLanguageTraditionalChinese};
+    return {names[language - 1]};
 }
 
 std::variant<int, ChannelFileProblem> channelFileLanguageDigit(const std::vector<std::string>& lines)
 {
     if (lines.empty() || lines[0] != ChannelFileTitle)
-        return ChannelFileProblem{1, "the first line is not \"" + std::string(ChannelFileTitle) +
-                                         "\"; this is not a KD72 channel file."};
+        return ChannelFileProblem{1, {IdNotChannelFile, {std::string(ChannelFileTitle)}}};
     if (lines.size() < LanguageLine)
-        return ChannelFileProblem{0, "the file ends before its language line; it is cut short."};
+        return ChannelFileProblem{0, {IdNoLanguageLine}};
     const std::string_view digit = utf8Prefix(utf8Skip(lines[LanguageLine - 1], LanguageKey.size()), 1);
     if (digit.size() != 1 || digit[0] < '0' || digit[0] > '3')
-        return ChannelFileProblem{LanguageLine, "no display language digit 0 to 3 after \"Language \"."};
+        return ChannelFileProblem{LanguageLine, {IdNoLanguageDigit}};
     return digit[0] - '0';
 }
 
@@ -101,31 +96,28 @@ std::variant<ChannelFileContent, ChannelFileProblem> readChannelFile(const std::
     if (const auto* problem = std::get_if<ChannelFileProblem>(&language))
         return *problem;
     if (const int saved = std::get<int>(language); saved != ws.language) {
-        const std::string when = saved == 0 ? "while no display language was chosen"
-                                            : "under the " + languageName(saved) + " display language";
-        return ChannelFileProblem{LanguageLine, "the file was saved " + when +
-                                                    "; it opens only under that language (Options > Language)."};
+        return ChannelFileProblem{LanguageLine, saved == 0 ? UserMessage{IdSavedWithoutLanguage}
+                                                           : UserMessage{IdSavedUnderLanguage, {languageName(saved)}}};
     }
     if (lines.size() < HeaderLineCount)
-        return ChannelFileProblem{0, "the file ends at line " + integerText(lines.size()) +
-                                         ", inside the header block of " + integerText(HeaderLineCount) +
-                                         " lines; it is cut short."};
+        return ChannelFileProblem{0, {IdHeaderCutShort, {lines.size(), HeaderLineCount}}};
 
     ChannelFileContent content;
     for (std::size_t i = 0; i < headerLines.size(); ++i) {
         const HeaderLine& header = headerLines[i];
         const std::string_view value = utf8Skip(lines[header.number - 1], header.key.size());
         auto read = std::visit(HeaderValueReader(value, ws.options), header.target);
-        if (auto* reason = std::get_if<std::string>(&read))
-            return ChannelFileProblem{header.number,
-                                      "(" + std::string(header.key.substr(0, header.key.size() - 1)) + ") " + *reason};
+        if (auto* reason = std::get_if<UserMessage>(&read)) {
+            const std::string key(header.key.substr(0, header.key.size() - 1));
+            return ChannelFileProblem{header.number, {IdHeaderKeyProblem, {key, std::move(*reason)}}};
+        }
         content.header[i] = std::get<HeaderValue>(read);
     }
 
     for (std::size_t index = FirstChannelLine - 1; index < lines.size() && content.rows.size() < ChannelCount;
          ++index) {
         auto row = readChannelLine(lines[index]);
-        if (auto* reason = std::get_if<std::string>(&row))
+        if (auto* reason = std::get_if<UserMessage>(&row))
             return ChannelFileProblem{static_cast<int>(index + 1), *reason};
         content.rows.push_back(std::get<RowCells>(row));
     }

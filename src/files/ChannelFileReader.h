@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ChannelFileLayout.h"
+#include "locale/UserMessage.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {
@@ -27,7 +28,9 @@ struct ChannelFileContent {
 // Why a file was refused; `line` 0 when no single line is to blame.
 struct ChannelFileProblem {
     int line = 0;
-    std::string reason;
+    UserMessage reason;
+
+    bool operator==(const ChannelFileProblem&) const = default;
 };
 
 // Reads the lines of a channel file as they are meant for `ws`: its display
@@ -38,7 +41,7 @@ std::variant<ChannelFileContent, ChannelFileProblem> readChannelFile(const std::
 // The language digit of line 3, when the first line is the channel file's title.
 std::variant<int, ChannelFileProblem> channelFileLanguageDigit(const std::vector<std::string>& lines);
 
-// "English", "Simplified Chinese", ... for the messages.
-std::string languageName(int language);
+// "English", "Simplified Chinese", ... for the messages; language 1 to 3.
+UserMessage languageName(int language);
 
 }  // namespace kd72

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "files/IntegerText.h"
+#include "locale/MessageIds.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -18,8 +19,6 @@ namespace kd72 {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string lastSystemError() { return std::generic_category().message(errno); }
 
@@ -57,37 +56,35 @@ bool flushToDisk(std::FILE* file)
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
+std::optional<UserMessage> readFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        return quoted(path) + " is a folder, not a file.";
+        return UserMessage{IdFileIsFolder, {path}};
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return quoted(path) + " cannot be opened: " + lastSystemError() + ".";
+        return UserMessage{IdFileCannotOpen, {path, lastSystemError()}};
     bytes.assign(maxBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        return quoted(path) + " cannot be read.";
+        return UserMessage{IdFileCannotRead, {path}};
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > maxBytes) {
         bytes.clear();
-        return quoted(path) + " is too large (more than " + integerText(maxBytes / 1024) +
-               " KB) to be a file of this program.";
+        return UserMessage{IdFileTooLarge, {path, maxBytes / 1024}};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes)
+std::optional<UserMessage> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     const fs::path target(path);
-    const std::string failed = quoted(path) + " could not be saved: ";
-    const std::string intact = " Any previous file of that name is unchanged.";
+    const auto failed = [&path](MessageArgument why) { return UserMessage{IdFileNotSaved, {path, std::move(why)}}; };
 
     FilePtr file;
     fs::path temporary;
     if (auto error = createTemporary(target, file, temporary))
-        return failed + "no file can be created in its folder (" + *error + ")." + intact;
+        return failed(UserMessage{IdNoFileInFolder, {*error}});
 
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                          flushToDisk(file.get());
@@ -96,7 +93,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     std::error_code ec;
     if (!written || !closed) {
         fs::remove(temporary, ec);
-        return failed + writeError + "." + intact;
+        return failed(writeError);
     }
 
     // A replaced file keeps its permissions.
@@ -107,7 +104,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     if (ec) {
         const std::string renameError = ec.message();
         fs::remove(temporary, ec);
-        return failed + renameError + "." + intact;
+        return failed(renameError);
     }
     return std::nullopt;
 }

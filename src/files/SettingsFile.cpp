@@ -146,7 +146,7 @@ Settings readSettings(const std::string& path)
     return s;
 }
 
-std::optional<std::string> writeSettings(const std::string& path, const Settings& settings)
+std::optional<UserMessage> writeSettings(const std::string& path, const Settings& settings)
 {
     IniDocument ini;
     ini.addSection("open");

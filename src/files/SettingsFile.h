@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "locale/UserMessage.h"
 #include "options/BandLists.h"
 
 namespace kd72 {
@@ -42,7 +43,7 @@ Settings readSettings(const std::string& path);
 // Writes every key in the original order, then the sections [radio] and
 // [ports], replacing the file atomically. Returns a message on failure; the
 // previous file then stays as it was.
-std::optional<std::string> writeSettings(const std::string& path, const Settings& settings);
+std::optional<UserMessage> writeSettings(const std::string& path, const Settings& settings);
 
 // Where the settings are kept: "myini.ini" beside the program when that file
 // can be written (or created), otherwise in the user's configuration folder,

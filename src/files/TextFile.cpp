@@ -5,14 +5,12 @@
 
 #include "files/FileBytes.h"
 #include "files/Gbk.h"
-#include "files/IntegerText.h"
 #include "files/Utf8.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
 namespace {
-
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // 1-based number of the line that holds byte `offset`.
 std::size_t lineAt(std::string_view text, std::size_t offset)
@@ -25,7 +23,7 @@ bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t
 
 }  // namespace
 
-std::optional<std::string> readTextLines(const std::string& path, const TextFileLimits& limits,
+std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
                                          std::vector<std::string>& lines)
 {
     std::string bytes;
@@ -34,8 +32,7 @@ std::optional<std::string> readTextLines(const std::string& path, const TextFile
 
     const Recoded decoded = gbkToUtf8(bytes);
     if (!decoded.ok())
-        return quoted(path) + ", line " + integerText(lineAt(bytes, decoded.failedAt)) +
-               ": bytes that are not code page 936 text; the file is not a text file of this program.";
+        return UserMessage{IdFileLineProblem, {path, lineAt(bytes, decoded.failedAt), UserMessage{IdNotCodePage936}}};
 
     std::vector<std::string> result;
     std::string_view rest = decoded.text;
@@ -46,19 +43,20 @@ std::optional<std::string> readTextLines(const std::string& path, const TextFile
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        const std::string lineName = quoted(path) + ", line " + integerText(result.size() + 1);
+        const auto lineProblem = [&](UserMessage why) {
+            return UserMessage{IdFileLineProblem, {path, result.size() + 1, std::move(why)}};
+        };
         if (std::any_of(line.begin(), line.end(), isControl))
-            return lineName + ": control characters; the file is not a text file of this program.";
+            return lineProblem({IdControlCharacters});
         if (utf8Length(line) > limits.maxLineCharacters)
-            return lineName + ": the line is longer than " + integerText(limits.maxLineCharacters) +
-                   " characters; the file is not a text file of this program.";
+            return lineProblem({IdLineTooLong, {limits.maxLineCharacters}});
         result.emplace_back(line);
     }
     lines = std::move(result);
     return std::nullopt;
 }
 
-std::optional<std::string> writeTextLines(const std::string& path, const std::vector<std::string>& lines)
+std::optional<UserMessage> writeTextLines(const std::string& path, const std::vector<std::string>& lines)
 {
     std::string text;
     for (const auto& line : lines) {
@@ -67,9 +65,7 @@ std::optional<std::string> writeTextLines(const std::string& path, const std::ve
     }
     const Recoded encoded = utf8ToGbk(text);
     if (!encoded.ok()) {
-        const std::size_t line = lineAt(text, encoded.failedAt);
-        return quoted(path) + " was not saved: line " + integerText(line) +
-               " holds a character that code page 936 cannot store.";
+        return UserMessage{IdUnencodableLine, {path, lineAt(text, encoded.failedAt)}};
     }
     return writeFileAtomically(path, encoded.text);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "locale/UserMessage.h"
+
 namespace kd72 {
 
 // The program's text files: code page 936, lines ended by CR LF (a lone LF is
@@ -18,12 +20,12 @@ struct TextFileLimits {
 // Returns a message naming the file, and the line where that applies, when
 // the file cannot be read, is too large, has a line that is too long, or
 // holds bytes that are not text.
-std::optional<std::string> readTextLines(const std::string& path, const TextFileLimits& limits,
+std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
                                          std::vector<std::string>& lines);
 
 // Encodes `lines` (UTF-8), ends every one with CR LF and writes the file
 // atomically. Returns a message when a text has no code page 936 form or the
 // file cannot be written.
-std::optional<std::string> writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+std::optional<UserMessage> writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace kd72

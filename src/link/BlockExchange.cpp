@@ -2,6 +2,7 @@
 
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -12,11 +13,11 @@ constexpr int ShortWaitMs = 70;   // handshake, acknowledgement
 constexpr int BlockWaitMs = 80;   // read requests and write frames
 constexpr int RowRetryCount = 2;
 
-std::string replyForReport(std::string_view reply)
+UserMessage replyForReport(std::string_view reply)
 {
-    if (reply.empty()) return "no reply";
+    if (reply.empty()) return {IdNoReply};
     constexpr std::size_t shown = 24;
-    return "unexpected reply " + std::string(reply.substr(0, shown)) + (reply.size() > shown ? "..." : "");
+    return {IdUnexpectedReply, {std::string(reply.substr(0, shown)) + (reply.size() > shown ? "..." : "")}};
 }
 
 }  // namespace
@@ -33,12 +34,12 @@ void BlockExchange::exchange(std::string_view request, int waitMs, Judge judge)
         case Verdict::Fail:
             throw TransferFailure(replyForReport(reply));
         case Verdict::Strike:
-            if (--rowRetries_ == 0) throw TransferFailure("two wrong replies, the last: " + replyForReport(reply));
+            if (--rowRetries_ == 0) throw TransferFailure(UserMessage{IdTwoWrongReplies, {replyForReport(reply)}});
             break;
         case Verdict::Repeat:
             break;
         }
-        if (sends == MaxSendsPerRequest) throw TransferFailure("no usable reply after 50 requests");
+        if (sends == MaxSendsPerRequest) throw TransferFailure(UserMessage{IdNoUsableReply, {MaxSendsPerRequest}});
     }
 }
 
@@ -57,7 +58,7 @@ void BlockExchange::handshake(std::string_view accessCode)
         link_.SendAndWait(request, ShortWaitMs);
         identified = link_.ReplyHex() == IdentificationReply;
     }
-    if (!identified) throw TransferFailure("the radio did not identify itself");
+    if (!identified) throw TransferFailure(UserMessage{IdRadioNotIdentified});
 
     enter(TransferStep::Acknowledge);
     exchange(AcknowledgeRequest, ShortWaitMs, [](std::string_view reply) {

@@ -6,13 +6,15 @@
 
 #include "link/Link.h"
 #include "link/TransferResult.h"
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
 // A transfer step that could not be completed; ends the transfer as failed.
 class TransferFailure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TransferFailure(UserMessage reason) : std::runtime_error("transfer failed"), reason(std::move(reason)) {}
+    UserMessage reason;
 };
 
 // A request answered busy or with a damaged frame this many times in a row

@@ -5,6 +5,7 @@
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -40,7 +41,7 @@ void Link::SendAndWait(std::string_view hex, int ms)
     // Bytes that came late for the last request must not count for this one.
     discardPending();
     replyHex_.clear();
-    if (!port_.send(frame)) deviceFailed("the port refused the data");
+    if (!port_.send(frame)) deviceFailed({IdPortRefusedData});
     SysDelay(ms);
 }
 
@@ -71,7 +72,7 @@ void Link::resetPort()
 {
     port_.close();
     pause(PortResetMs);
-    if (const std::string error = port_.open(); !error.empty()) deviceFailed(error);
+    if (auto error = port_.open()) deviceFailed(std::move(*error));
     pause(PortResetMs);
 }
 
@@ -141,12 +142,12 @@ bool Link::replyComplete() const
 
 void Link::throwIfCancelled() const
 {
-    if (cancelled_) throw LinkInterrupted(LinkInterrupted::Cause::Cancelled, "cancelled");
+    if (cancelled_) throw LinkInterrupted(LinkInterrupted::Cause::Cancelled, {});
 }
 
-void Link::deviceFailed(const std::string& reason) const
+void Link::deviceFailed(UserMessage reason) const
 {
-    throw LinkInterrupted(LinkInterrupted::Cause::DeviceFailed, reason);
+    throw LinkInterrupted(LinkInterrupted::Cause::DeviceFailed, std::move(reason));
 }
 
 }  // namespace kd72

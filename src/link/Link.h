@@ -8,6 +8,7 @@
 
 #include "link/Clock.h"
 #include "link/SerialLine.h"
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
@@ -20,8 +21,12 @@ struct LinkMode {
 class LinkInterrupted : public std::runtime_error {
 public:
     enum class Cause { Cancelled, DeviceFailed };
-    LinkInterrupted(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
+    LinkInterrupted(Cause cause, UserMessage reason)
+        : std::runtime_error("link interrupted"), cause(cause), reason(std::move(reason))
+    {
+    }
     Cause cause;
+    UserMessage reason;  // what happened to the device; nothing for a cancel
 };
 
 // One framed exchange at a time with the radio: send a command, collect the
@@ -63,7 +68,7 @@ private:
     bool replyComplete() const;
     void awaitRestOfFrame(Micros deadline);
     void throwIfCancelled() const;
-    [[noreturn]] void deviceFailed(const std::string& reason) const;
+    [[noreturn]] void deviceFailed(UserMessage reason) const;
 
     SerialLine& port_;
     Clock& clock_;

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <fstream>
 
+#include "locale/MessageIds.h"
+
 namespace kd72 {
 
 namespace {
@@ -51,7 +53,10 @@ std::string lockFileName(const std::string& device)
     return "LCK.." + name;
 }
 
-PortLock::PortLock(std::string device, std::string lockDir) : path_(lockDir + "/" + lockFileName(device)) {}
+PortLock::PortLock(std::string device, std::string lockDir)
+    : device_(std::move(device)), path_(lockDir + "/" + lockFileName(device_))
+{
+}
 
 PortLock::~PortLock()
 {
@@ -64,15 +69,15 @@ long PortLock::holder() const
     return alive(pid) ? pid : 0;
 }
 
-std::string PortLock::acquire()
+std::optional<UserMessage> PortLock::acquire()
 {
-    if (held_) return {};
-    if (const long pid = holder()) return "held by another program (process " + decimal(pid) + ")";
+    if (held_) return std::nullopt;
+    if (const long pid = holder()) return UserMessage{IdPortHeldByProcess, {device_, pid}};
     unlink(path_.c_str());  // stale: its owner is gone
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (errno == EEXIST) return "held by another program (lock file " + path_ + ")";
-        return {};
+        if (errno == EEXIST) return UserMessage{IdPortHeldByLockFile, {device_, path_}};
+        return std::nullopt;
     }
     std::string text = decimal(getpid());
     text = std::string(text.size() < 10 ? 10 - text.size() : 0, ' ') + text + "\n";
@@ -80,7 +85,7 @@ std::string PortLock::acquire()
     ::close(fd);
     held_ = written;
     if (!written) unlink(path_.c_str());
-    return {};
+    return std::nullopt;
 }
 
 void PortLock::release()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
@@ -17,13 +20,14 @@ public:
     // The PID of a live program holding the port (this one too, when another
     // of its ports has it), 0 when none does: a dead program's lock is stale.
     long holder() const;
-    // Takes the lock. Returns "" on success (also when the lock directory is
-    // not writable: the lock is a courtesy, not a permission), otherwise why
-    // the port is held.
-    std::string acquire();
+    // Takes the lock. Returns nullopt on success (also when the lock directory
+    // is not writable: the lock is a courtesy, not a permission), otherwise a
+    // message naming the device and who holds it.
+    std::optional<UserMessage> acquire();
     void release();
 
 private:
+    std::string device_;
     std::string path_;
     bool held_ = false;
 };

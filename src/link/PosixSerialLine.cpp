@@ -9,17 +9,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "locale/MessageIds.h"
+
 namespace kd72 {
 
 namespace {
 
-std::string openFailure(const std::string& device, int error)
+UserMessage openFailure(const std::string& device, int error)
 {
-    std::string text = device + ": " + std::strerror(error);
-    if (error == EACCES || error == EPERM)
-        text += " (the user must be in the dialout group: sudo usermod -aG dialout $USER, then log in again)";
-    if (error == EBUSY) text += " (held by another program)";
-    return text;
+    if (error == EACCES || error == EPERM) return {IdPortNotPermitted, {device, std::strerror(error)}};
+    if (error == EBUSY) return {IdPortBusy, {device, std::strerror(error)}};
+    return {IdPortSystemReason, {device, std::strerror(error)}};
 }
 
 bool configure(int fd)
@@ -69,10 +69,10 @@ PosixSerialLine::~PosixSerialLine()
     if (wakeWrite_ >= 0) ::close(wakeWrite_);
 }
 
-std::string PosixSerialLine::open()
+std::optional<UserMessage> PosixSerialLine::open()
 {
-    if (fd_ >= 0) return {};
-    if (std::string held = lock_.acquire(); !held.empty()) return device_ + ": " + held;
+    if (fd_ >= 0) return std::nullopt;
+    if (auto held = lock_.acquire()) return held;
     const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -83,10 +83,10 @@ std::string PosixSerialLine::open()
         const int error = errno;
         ::close(fd);
         lock_.release();
-        return device_ + ": not a serial port (" + std::strerror(error) + ")";
+        return UserMessage{IdNotSerialPort, {device_, std::strerror(error)}};
     }
     fd_ = fd;
-    return {};
+    return std::nullopt;
 }
 
 void PosixSerialLine::close()
@@ -120,13 +120,13 @@ bool PosixSerialLine::send(std::span<const std::uint8_t> bytes)
 
 Received PosixSerialLine::receive(Micros timeout)
 {
-    if (fd_ < 0) return {Received::Kind::Failed, {}, device_ + ": the port is not open"};
+    if (fd_ < 0) return {Received::Kind::Failed, {}, {IdPortNotOpen, {device_}}};
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     const timespec wait = toTimespec(timeout);
     const int ready = ppoll(fds, wakeRead_ >= 0 ? 2 : 1, &wait, nullptr);
     if (ready < 0) {
         if (errno == EINTR) return {Received::Kind::Woken, {}, {}};
-        return {Received::Kind::Failed, {}, device_ + ": " + std::strerror(errno)};
+        return {Received::Kind::Failed, {}, {IdPortSystemReason, {device_, std::strerror(errno)}}};
     }
     if (ready == 0) return {Received::Kind::Timeout, {}, {}};
     if (fds[1].revents & POLLIN) {
@@ -141,7 +141,8 @@ Received PosixSerialLine::receive(Micros timeout)
         if (n > 0) return {Received::Kind::Data, Bytes(buffer, buffer + n), {}};
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {Received::Kind::Timeout, {}, {}};
         // A 0-byte read or an error after POLLHUP: the device has gone.
-        return {Received::Kind::Failed, {}, device_ + ": " + (n == 0 ? "the device was disconnected" : std::strerror(errno))};
+        if (n == 0) return {Received::Kind::Failed, {}, {IdDeviceDisconnected, {device_}}};
+        return {Received::Kind::Failed, {}, {IdPortSystemReason, {device_, std::strerror(errno)}}};
     }
     return {Received::Kind::Timeout, {}, {}};
 }
@@ -159,10 +160,10 @@ void PosixSerialLine::wake()
     }
 }
 
-std::string testPort(const std::string& device)
+std::optional<UserMessage> testPort(const std::string& device)
 {
     PosixSerialLine line(device);
-    std::string error = line.open();
+    auto error = line.open();
     line.close();
     return error;
 }

@@ -17,7 +17,7 @@ public:
     PosixSerialLine(const PosixSerialLine&) = delete;
     PosixSerialLine& operator=(const PosixSerialLine&) = delete;
 
-    std::string open() override;
+    std::optional<UserMessage> open() override;
     void close() override;
     bool isOpen() const override { return fd_ >= 0; }
     bool send(std::span<const std::uint8_t> bytes) override;
@@ -33,9 +33,9 @@ private:
     int wakeWrite_ = -1;
 };
 
-// Whether `device` can be opened for a transfer now. "" when it can; otherwise
-// a message naming the device and the system's reason: missing, not permitted
-// (with the `dialout` hint) or held by another program.
-std::string testPort(const std::string& device);
+// Whether `device` can be opened for a transfer now. nullopt when it can;
+// otherwise a message naming the device and the system's reason: missing, not
+// permitted (with the `dialout` hint) or held by another program.
+std::optional<UserMessage> testPort(const std::string& device);
 
 }  // namespace kd72

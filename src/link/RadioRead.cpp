@@ -7,6 +7,7 @@
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/MemoryMap.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -23,7 +24,7 @@ void decodeOnModelThread(const ModelThread& onModelThread, const std::function<v
     try {
         onModelThread(step);
     } catch (const std::exception& error) {
-        throw TransferFailure(std::string("cannot decode the record: ") + error.what());
+        throw TransferFailure(UserMessage{IdCannotDecodeRecord, {error.what()}});
     }
 }
 

@@ -5,7 +5,7 @@
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/MemoryMap.h"
-#include "table/NumberText.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -25,20 +25,18 @@ PlannedWrite planWrite(const Workspace& ws, std::string_view firstChannelHex)
     return planned;
 }
 
-std::string describeRefusal(const std::vector<UnwritableRow>& refused)
+UserMessage describeRefusal(const std::vector<UnwritableRow>& refused)
 {
-    std::string text;
-    for (const UnwritableRow& row : refused) {
-        if (!text.empty()) text += "; ";
-        text += "channel " + shortestText(row.channel) + " (column " + shortestText(row.column) + ": \"" + row.text + "\")";
-    }
-    return text;
+    std::vector<UserMessage> rows;
+    for (const UnwritableRow& row : refused)
+        rows.push_back({IdUnwritableChannel, {row.channel, row.column, row.text}});
+    return messageList(std::move(rows));
 }
 
 void writeRadio(BlockExchange& exchange, const WritePlan& plan, const ProgressReport& progress)
 {
     const std::string limits = exchange.readRecord(BandLimitsRequest, TransferStep::BandLimits);
-    if (!bandLimitsPresent(limits)) throw TransferFailure("the radio holds no band limits");
+    if (!bandLimitsPresent(limits)) throw TransferFailure(UserMessage{IdNoBandLimits});
 
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         exchange.writeChannel(channel, plan.channels[static_cast<std::size_t>(channel - 1)]);

@@ -7,6 +7,7 @@
 
 #include "link/BlockExchange.h"
 #include "link/TransferResult.h"
+#include "locale/UserMessage.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {
@@ -36,8 +37,8 @@ struct PlannedWrite {
 
 PlannedWrite planWrite(const Workspace& ws, std::string_view firstChannelHex);
 
-// "channel 12 (column 3: "4x5")", one per refused row, separated by "; ".
-std::string describeRefusal(const std::vector<UnwritableRow>& refused);
+// "channel 12 (column 3: "4x5")", one per refused row, as one message.
+UserMessage describeRefusal(const std::vector<UnwritableRow>& refused);
 
 // After the handshake: the band limits check, channels 1 to 199, the settings
 // record and, when chosen, the password record.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
-#include <string>
 
 #include "link/Clock.h"
 #include "link/Frame.h"
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
@@ -21,7 +22,7 @@ struct Received {
     };
     Kind kind = Kind::Timeout;
     Bytes bytes;
-    std::string error;  // for Failed: the system's reason
+    UserMessage error;  // for Failed: what happened to the device
 };
 
 // A serial port as the link needs it: 9600 baud 8N1, bytes out, bytes in.
@@ -29,8 +30,8 @@ class SerialLine {
 public:
     virtual ~SerialLine() = default;
 
-    // Opens the port; an empty text on success, otherwise the reason.
-    virtual std::string open() = 0;
+    // Opens the port; nullopt on success, otherwise why it cannot be opened.
+    virtual std::optional<UserMessage> open() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 

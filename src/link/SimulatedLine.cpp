@@ -1,21 +1,23 @@
 #include "link/SimulatedLine.h"
 
+#include "locale/MessageIds.h"
+
 namespace kd72 {
 
 namespace {
 
 Received failed()
 {
-    return {Received::Kind::Failed, {}, "the simulated cable was pulled"};
+    return {Received::Kind::Failed, {}, {IdSimulatedCablePulled}};
 }
 
 }  // namespace
 
-std::string SimulatedLine::open()
+std::optional<UserMessage> SimulatedLine::open()
 {
-    if (pulled_) return "the simulated cable was pulled";
+    if (pulled_) return UserMessage{IdSimulatedCablePulled};
     open_ = true;
-    return {};
+    return std::nullopt;
 }
 
 void SimulatedLine::close()

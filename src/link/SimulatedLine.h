@@ -19,7 +19,7 @@ public:
     {
     }
 
-    std::string open() override;
+    std::optional<UserMessage> open() override;
     void close() override;
     bool isOpen() const override { return open_; }
     bool send(std::span<const std::uint8_t> bytes) override;

@@ -6,6 +6,7 @@
 #include "link/BlockExchange.h"
 #include "link/RadioRead.h"
 #include "link/RadioWrite.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
@@ -33,9 +34,11 @@ TransferResult TransferEngine::run(Body body)
     } catch (const LinkInterrupted& stop) {
         const bool cancelled = stop.cause == LinkInterrupted::Cause::Cancelled;
         result = {cancelled ? Status::Cancelled : Status::Failed, exchange.step(), exchange.channel(),
-                  cancelled ? "cancelled" : "device failed: " + std::string(stop.what())};
+                  cancelled ? UserMessage{IdCancelled} : UserMessage{IdDeviceFailed, {stop.reason}}};
+    } catch (const TransferFailure& failure) {
+        result = {Status::Failed, exchange.step(), exchange.channel(), failure.reason};
     } catch (const std::exception& failure) {
-        result = {Status::Failed, exchange.step(), exchange.channel(), failure.what()};
+        result = {Status::Failed, exchange.step(), exchange.channel(), {IdInternalError, {failure.what()}}};
     }
     link_.endOfLink();
     return result;
@@ -54,7 +57,7 @@ TransferResult TransferEngine::write(const Workspace& ws, std::string firstChann
     onModelThread_([&] { planned = planWrite(ws, firstChannelHex); });
     if (!planned.refused.empty()) {
         return {TransferResult::Status::Failed, TransferStep::Preparation, 0,
-                "cannot be written: " + describeRefusal(planned.refused)};
+                {IdCannotBeWritten, {describeRefusal(planned.refused)}}};
     }
     return run([&](BlockExchange& exchange) { writeRadio(exchange, planned.plan, onProgress_); });
 }

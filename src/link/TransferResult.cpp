@@ -1,27 +1,33 @@
 #include "link/TransferResult.h"
 
-#include <array>
-
-#include "table/NumberText.h"
+#include "locale/MessageIds.h"
 
 namespace kd72 {
 
 namespace {
 
-constexpr std::array<const char*, 9> StepNames = {
-    "", "preparation", "port reset", "handshake", "acknowledgement",
-    "band limits", "channel", "settings", "password",
-};
+UserMessage stepName(const TransferResult& result)
+{
+    switch (result.step) {
+    case TransferStep::None: break;
+    case TransferStep::Preparation: return {IdStepPreparation};
+    case TransferStep::PortReset: return {IdStepPortReset};
+    case TransferStep::Handshake: return {IdStepHandshake};
+    case TransferStep::Acknowledge: return {IdStepAcknowledge};
+    case TransferStep::BandLimits: return {IdStepBandLimits};
+    case TransferStep::Channel: return {IdStepChannel, {result.channel}};
+    case TransferStep::Settings: return {IdStepSettings};
+    case TransferStep::Password: return {IdStepPassword};
+    }
+    return {};
+}
 
 }  // namespace
 
-std::string describe(const TransferResult& result)
+UserMessage describe(const TransferResult& result)
 {
-    if (result.succeeded()) return {};
-    std::string text = StepNames[static_cast<std::size_t>(result.step)];
-    if (result.step == TransferStep::Channel) text += " " + shortestText(result.channel);
-    if (!result.reason.empty()) text += (text.empty() ? "" : ": ") + result.reason;
-    return text;
+    if (result.step == TransferStep::None) return result.reason;
+    return {IdTransferEndedAt, {stepName(result), result.reason}};
 }
 
 }  // namespace kd72

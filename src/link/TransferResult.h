@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "locale/UserMessage.h"
 
 namespace kd72 {
 
@@ -24,13 +25,13 @@ struct TransferResult {
     Status status = Status::Succeeded;
     TransferStep step = TransferStep::None;
     int channel = 0;       // for TransferStep::Channel
-    std::string reason;    // short, for a log or the command line
+    UserMessage reason;    // why it did not succeed
 
     bool succeeded() const { return status == Status::Succeeded; }
 };
 
-// "channel 50: no valid reply" and the like; empty for a success.
-std::string describe(const TransferResult& result);
+// "channel 50: no reply" and the like; nothing (id 0) for a success.
+UserMessage describe(const TransferResult& result);
 
 // Runs a step where the models live and returns when it is done; exceptions
 // thrown by the step reach the caller. The command line just calls the step;

@@ -56,6 +56,7 @@ void applyPack(const LanguagePack& pack, Workspace& ws)
 {
     ws.words = packWords(pack);
     ws.notices = packNotices(pack);
+    ws.messages = MessageTexts(pack);
     for (int col = 0; col < ColumnCount; ++col)
         ws.table.setCell(col, 0, pack.text(columnHeaderIds[col]));
     rebuildOptionItems(pack, ws);

@@ -15,17 +15,16 @@ LinkBackend::LinkBackend(LineFactory makeLine, PortTest test)
 
 LinkBackend::~LinkBackend() { closePort(); }
 
-std::optional<std::string> LinkBackend::testPort(const PortSetup& setup) { return test_(setup); }
+std::optional<UserMessage> LinkBackend::testPort(const PortSetup& setup) { return test_(setup); }
 
-std::optional<std::string> LinkBackend::openPort(const PortSetup& setup)
+std::optional<UserMessage> LinkBackend::openPort(const PortSetup& setup)
 {
     closePort();
     setup_ = setup;
     line_ = makeLine_(setup, clock_);
-    const std::string error = line_->open();
-    if (error.empty())
-        return std::nullopt;
-    line_.reset();
+    auto error = line_->open();
+    if (error)
+        line_.reset();
     return error;
 }
 
@@ -97,12 +96,7 @@ std::unique_ptr<LinkBackend> serialPortBackend()
     auto makeLine = [](const PortSetup& setup, Clock&) -> std::unique_ptr<SerialLine> {
         return std::make_unique<PosixSerialLine>(setup.device);
     };
-    auto test = [](const PortSetup& setup) -> std::optional<std::string> {
-        std::string reason = kd72::testPort(setup.device);
-        if (reason.empty())
-            return std::nullopt;
-        return reason;
-    };
+    auto test = [](const PortSetup& setup) { return kd72::testPort(setup.device); };
     return std::make_unique<LinkBackend>(makeLine, test);
 }
 

@@ -21,20 +21,20 @@ class LinkBackend final : public TransferBackend {
 public:
     // Makes the line for a port; `test` tells why a port cannot be opened.
     using LineFactory = std::function<std::unique_ptr<SerialLine>(const PortSetup& setup, Clock& clock)>;
-    using PortTest = std::function<std::optional<std::string>(const PortSetup& setup)>;
+    using PortTest = std::function<std::optional<UserMessage>(const PortSetup& setup)>;
 
     LinkBackend(LineFactory makeLine, PortTest test);
     ~LinkBackend() override;
 
-    std::optional<std::string> testPort(const PortSetup& setup) override;
-    std::optional<std::string> openPort(const PortSetup& setup) override;
+    std::optional<UserMessage> testPort(const PortSetup& setup) override;
+    std::optional<UserMessage> openPort(const PortSetup& setup) override;
     void closePort() override;
     void prepare(Workspace& ws) override;
     TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override;
     void cancel() override;
 
     // Why the last transfer did not succeed, for the curious.
-    const std::string& lastReason() const { return lastReason_; }
+    const UserMessage& lastReason() const { return lastReason_; }
 
 private:
     LineFactory makeLine_;
@@ -43,7 +43,7 @@ private:
     PortSetup setup_;
     std::unique_ptr<SerialLine> line_;
     std::string firstChannelHex_ = "FF";
-    std::string lastReason_;
+    UserMessage lastReason_;
     std::mutex engineMutex_;  // guards engine_ and cancelRequested_ between the two threads
     TransferEngine* engine_ = nullptr;
     bool cancelRequested_ = false;

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "locale/LanguagePack.h"
+#include "locale/PackIds.h"
 #include "table/NumberText.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
@@ -186,7 +188,15 @@ void Tform1::FormShow()
 
 void Tform1::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
 
-void Tform1::showError(const QString& message) { steps_.showError(this, message); }
+void Tform1::showError(const QString& message)
+{
+    steps_.showError(this, QApplication::applicationName().trimmed(), message);
+}
+
+void Tform1::showFileError(const UserMessage& message)
+{
+    steps_.showError(this, qs(ws_.messages.text(IdFileErrorTitle)), qs(ws_.messages.render(message)));
+}
 
 bool Tform1::prepareWholeTable()
 {
@@ -248,7 +258,7 @@ void Tform1::openTransfer(bool reading)
     if (!reason)
         reason = backend_.openPort(setup);
     if (reason) {
-        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(*reason));
+        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(ws_.messages.render(*reason)));
         return;
     }
     QAction* item = reading ? menu_->gs1 : menu_->N2;
@@ -265,7 +275,7 @@ void Tform1::segs1Click()
     if (chosen.isEmpty())
         return;
     if (auto error = saveChannelFile(ss(withChannelFileExtension(chosen)), ws_))
-        showError(qs(*error));
+        showFileError(*error);
 }
 
 void Tform1::rsgg1Click()
@@ -276,7 +286,7 @@ void Tform1::rsgg1Click()
     if (chosen.isEmpty())
         return;
     if (auto error = openChannelFile(ss(chosen), ws_)) {
-        showError(qs(*error));
+        showFileError(*error);
         return;
     }
     showBandCaption();
@@ -348,7 +358,7 @@ void Tform1::applyTexts(const std::function<QString(int id)>& text)
     for (int id : headerTextIds)
         headers << text(id);
     channelPage_->retranslate(headers);
-    transfer_->setCancelCaption(text(201));
+    transfer_->setCancelCaption(text(IdCancelTransfer));
     toolbar_->bsSkinSpeedButton1->setToolTip(withoutAccelerator(menu_->fsef1->text()));
     toolbar_->bsSkinSpeedButton2->setToolTip(withoutAccelerator(menu_->rsgg1->text()));
     toolbar_->bsSkinSpeedButton3->setToolTip(withoutAccelerator(menu_->segs1->text()));
@@ -379,7 +389,7 @@ void Tform1::writeSettingsFile()
     settings.fastTransfer = choices_.fast;
     keepBandLists(ws_.bands, settings);
     if (auto error = writeSettings(settingsFilePath(ss(programDir_)), settings))
-        showError(qs(*error));
+        showFileError(*error);
 }
 
 }  // namespace kd72::ui

@@ -12,6 +12,7 @@ class QLabel;
 class QTabWidget;
 
 namespace kd72 {
+struct UserMessage;
 struct Workspace;
 }
 
@@ -96,7 +97,10 @@ private:
     void confirm(int code);
     void notice(const QString& text);
     void openTransfer(bool reading);
+    // A command ended in an error: the program's standard error box.
     void showError(const QString& message);
+    // A file could not be opened or saved: the message in the current language.
+    void showFileError(const UserMessage& message);
     void applySettings();
     void writeSettingsFile();
 

@@ -1,6 +1,5 @@
 #include "ui/ModalSteps.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,8 +18,8 @@ ModalSteps ModalSteps::real()
         return QFileDialog::getSaveFileName(parent, title, QString(), filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    steps.showError = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QApplication::applicationName().trimmed(), message);
+    steps.showError = [](QWidget* parent, const QString& title, const QString& message) {
+        QMessageBox::critical(parent, title, message);
     };
     return steps;
 }

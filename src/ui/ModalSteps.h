@@ -18,7 +18,7 @@ struct ModalSteps {
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> openFileName;
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> saveFileName;
     // The program's error box for a message that ended a command.
-    std::function<void(QWidget* parent, const QString& message)> showError;
+    std::function<void(QWidget* parent, const QString& title, const QString& message)> showError;
 
     static ModalSteps real();
 };

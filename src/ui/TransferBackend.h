@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "locale/UserMessage.h"
+
 namespace kd72 {
 struct Workspace;
 }
@@ -38,9 +40,9 @@ public:
     virtual ~TransferBackend() = default;
 
     // Whether the port can be opened; the reason when not.
-    virtual std::optional<std::string> testPort(const PortSetup& setup) = 0;
+    virtual std::optional<UserMessage> testPort(const PortSetup& setup) = 0;
     // Opens the port for the dialog; the reason when that fails.
-    virtual std::optional<std::string> openPort(const PortSetup& setup) = 0;
+    virtual std::optional<UserMessage> openPort(const PortSetup& setup) = 0;
     virtual void closePort() = 0;
     // The dialog is shown: computes the first channel inside the band in
     // force (switching to VFO when there is none). Runs on the window's thread.

@@ -7,6 +7,8 @@
 #include "app/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/Gbk.h"
+#include "locale/MessageIds.h"
+#include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 
 namespace kd72 {
@@ -90,7 +92,7 @@ protected:
         return splitCrLf(gbkToUtf8(readBytes(path)).text);
     }
 
-    std::optional<std::string> openLines(const std::vector<std::string>& lines, Workspace& into)
+    std::optional<UserMessage> openLines(const std::vector<std::string>& lines, Workspace& into)
     {
         writeBytes(path, gbk(joinCrLf(lines)));
         return openChannelFile(path, into);
@@ -296,26 +298,34 @@ TEST_F(ChannelFileTest, RefusedFilesChangeNothingAndSaySo)
             return gbk(joinCrLf(lines));
         };
     };
+    const auto atLine = [this](int line, UserMessage why) { return UserMessage{IdFileLineProblem, {path, line, why}}; };
+    const auto badValue = [](const char* key, UserMessage why) { return UserMessage{IdHeaderKeyProblem, {key, why}}; };
+    const UserMessage notChannelFile{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}};
     struct Case {
         const char* name;
         std::function<std::string()> bytes;
-        std::string expected;  // besides the path
+        UserMessage expected;
     };
     const Case cases[] = {
-        {"index not a number", edited(8, "APO x 禁用"), "line 8"},
-        {"index without a number", edited(13, "Squelch "), "line 13"},
-        {"index above the list", edited(8, "APO 16 16H"), "line 8"},
-        {"index below the list", edited(16, "Band -2 频段1"), "line 16"},
-        {"first line with a blank", edited(1, "KD72 MEMORY CHANNEL "), "line 1"},
-        {"another language", edited(3, "Language 2"), "English"},
-        {"no language digit", edited(3, "Language "), "line 3"},
-        {"channel line cut short", edited(30, "CH006 |"), "line 30"},
-        {"channel line short of columns", edited(26, "CH002 | 435.00000 | 禁用 | "), "line 26"},
-        {"line too long", edited(40, std::string(5000, 'x')), "line 40"},
-        {"truncated header", [&] { return gbk(joinCrLf({good.begin(), good.begin() + 15})); }, "cut short"},
-        {"binary garbage", [&] { return gbk(joinCrLf(good)) + "\x01\x02\x00\xFF\x80\x81"s; }, "line 224"},
-        {"huge file", [] { return std::string(4 * 1024 * 1024, 'K'); }, "too large"},
-        {"empty file", [] { return std::string(); }, "line 1"},
+        {"index not a number", edited(8, "APO x 禁用"), atLine(8, badValue("APO", {IdNotItemNumber, {"x"}}))},
+        {"index without a number", edited(13, "Squelch "), atLine(13, badValue("Squelch", {IdNotItemNumber, {""}}))},
+        {"index above the list", edited(8, "APO 16 16H"), atLine(8, badValue("APO", {IdItemOutsideList, {16, 16}}))},
+        {"index below the list", edited(16, "Band -2 频段1"),
+         atLine(16, badValue("Band", {IdItemOutsideList, {-2, 2}}))},
+        {"first line with a blank", edited(1, "KD72 MEMORY CHANNEL "), atLine(1, notChannelFile)},
+        {"another language", edited(3, "Language 2"),
+         atLine(3, {IdSavedUnderLanguage, {UserMessage{IdLanguageEnglish}}})},
+        {"no language digit", edited(3, "Language "), atLine(3, IdNoLanguageDigit)},
+        {"channel line cut short", edited(30, "CH006 |"), atLine(30, IdChannelLineCutShort)},
+        {"channel line short of columns", edited(26, "CH002 | 435.00000 | 禁用 | "),
+         atLine(26, {IdChannelLineShortOfColumn, {3}})},
+        {"line too long", edited(40, std::string(5000, 'x')), atLine(40, {IdLineTooLong, {1024}})},
+        {"truncated header", [&] { return gbk(joinCrLf({good.begin(), good.begin() + 15})); },
+         {IdFileProblem, {path, UserMessage{IdHeaderCutShort, {15, 22}}}}},
+        {"binary garbage", [&] { return gbk(joinCrLf(good)) + "\x01\x02\x00\xFF\x80\x81"s; },
+         atLine(224, IdNotCodePage936)},
+        {"huge file", [] { return std::string(4 * 1024 * 1024, 'K'); }, {IdFileTooLarge, {path, 1024}}},
+        {"empty file", [] { return std::string(); }, atLine(1, notChannelFile)},
     };
 
     Workspace other;
@@ -326,10 +336,7 @@ TEST_F(ChannelFileTest, RefusedFilesChangeNothingAndSaySo)
     const std::string before = snapshot(other);
     for (const Case& c : cases) {
         writeBytes(path, c.bytes());
-        const auto error = openChannelFile(path, other);
-        ASSERT_TRUE(error) << c.name;
-        EXPECT_NE(error->find(path), std::string::npos) << c.name << ": " << *error;
-        EXPECT_NE(error->find(c.expected), std::string::npos) << c.name << ": " << *error;
+        EXPECT_EQ(openChannelFile(path, other), c.expected) << c.name;
         EXPECT_EQ(snapshot(other), before) << c.name;
     }
 }
@@ -340,14 +347,14 @@ TEST_F(ChannelFileTest, OtherLanguageNamesTheFilesLanguage)
     ASSERT_FALSE(saveChannelFile(path, ws));
     Workspace chinese;
     chinese.language = 1;
-    const auto error = openChannelFile(path, chinese);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("Traditional Chinese"), std::string::npos) << *error;
+    const UserMessage savedUnder{IdSavedUnderLanguage, {UserMessage{IdLanguageTraditionalChinese}}};
+    EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, savedUnder}}));
     EXPECT_EQ(channelFileLanguage(path), 3);
 
     ws.language = 0;
     ASSERT_FALSE(saveChannelFile(path, ws));
     EXPECT_EQ(channelFileLanguage(path), 0);
+    EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdSavedWithoutLanguage}}}));
     Workspace none;
     EXPECT_FALSE(openChannelFile(path, none));  // no language chosen opens language 0 files
 
@@ -360,9 +367,7 @@ TEST_F(ChannelFileTest, FailedSaveLeavesTheOldFile)
 {
     writeBytes(path, "old");
     ws.table.setRow(1, cells({"435.00000", "😀"}));  // no code page 936 form
-    const auto unencodable = saveChannelFile(path, ws);
-    ASSERT_TRUE(unencodable);
-    EXPECT_NE(unencodable->find(path), std::string::npos);
+    EXPECT_EQ(saveChannelFile(path, ws), (UserMessage{IdUnencodableLine, {path, 25}}));
     EXPECT_EQ(readBytes(path), "old");
 
     EXPECT_TRUE(saveChannelFile(path + "/inside.r40", ws));  // the folder is a file

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "files/FileBytes.h"
 #include "files/TextFile.h"
+#include "locale/MessageIds.h"
+#include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 
 #ifndef _WIN32
@@ -22,7 +26,7 @@ constexpr TextFileLimits limits{1000, 20};
 
 class TextFileTest : public ::testing::Test {
 protected:
-    std::optional<std::string> read(std::string_view bytes)
+    std::optional<UserMessage> read(std::string_view bytes)
     {
         writeBytes(path, bytes);
         return readTextLines(path, limits, lines);
@@ -43,24 +47,22 @@ TEST_F(TextFileTest, SplitsAtCrLfAndLoneLf)
 
 TEST_F(TextFileTest, RefusesWhatIsNoTextFileNamingFileAndLine)
 {
+    const auto atLine = [this](int line, UserMessage why) { return UserMessage{IdFileLineProblem, {path, line, why}}; };
     struct Case {
         const char* name;
         std::string bytes;
-        std::string expected;
+        UserMessage expected;
     };
     const Case cases[] = {
-        {"invalid code page 936", "ok\r\nbad \xFF\r\n", "line 2"},
-        {"NUL byte", "ok\r\nok\r\nx\0y"s, "line 3"},
-        {"lone CR", "a\rb\r\n", "line 1"},
-        {"line too long", "short\r\n" + std::string(21, 'x') + "\r\n", "line 2"},
-        {"file too large", std::string(1001, 'x'), "too large"},
+        {"invalid code page 936", "ok\r\nbad \xFF\r\n", atLine(2, IdNotCodePage936)},
+        {"NUL byte", "ok\r\nok\r\nx\0y"s, atLine(3, IdControlCharacters)},
+        {"lone CR", "a\rb\r\n", atLine(1, IdControlCharacters)},
+        {"line too long", "short\r\n" + std::string(21, 'x') + "\r\n", atLine(2, {IdLineTooLong, {20}})},
+        {"file too large", std::string(1001, 'x'), {IdFileTooLarge, {path, 0}}},
     };
     for (const Case& c : cases) {
         lines = {"unchanged"};
-        const auto error = read(c.bytes);
-        ASSERT_TRUE(error) << c.name;
-        EXPECT_NE(error->find(path), std::string::npos) << c.name << ": " << *error;
-        EXPECT_NE(error->find(c.expected), std::string::npos) << c.name << ": " << *error;
+        EXPECT_EQ(read(c.bytes), c.expected) << c.name;
         EXPECT_EQ(lines, std::vector<std::string>{"unchanged"}) << c.name;
     }
 }
@@ -73,8 +75,10 @@ TEST_F(TextFileTest, LineLimitCountsCharactersNotBytes)
 
 TEST_F(TextFileTest, MissingFileAndFolderAreRefused)
 {
-    EXPECT_TRUE(readTextLines(folder.file("none"), limits, lines));
-    EXPECT_TRUE(readTextLines(folder.path().string(), limits, lines));
+    const std::string none = folder.file("none");
+    EXPECT_EQ(readTextLines(none, limits, lines), (UserMessage{IdFileCannotOpen, {none, std::strerror(ENOENT)}}));
+    const std::string inFolder = folder.path().string();
+    EXPECT_EQ(readTextLines(inFolder, limits, lines), (UserMessage{IdFileIsFolder, {inFolder}}));
 }
 
 TEST_F(TextFileTest, WritesCodePage936WithCrLf)
@@ -86,20 +90,22 @@ TEST_F(TextFileTest, WritesCodePage936WithCrLf)
 TEST_F(TextFileTest, FailedWritesLeaveTheOldFile)
 {
     writeBytes(path, "old");
-    const auto unencodable = writeTextLines(path, {"ok", "😀"});
-    ASSERT_TRUE(unencodable);
-    EXPECT_NE(unencodable->find("line 2"), std::string::npos) << *unencodable;
+    EXPECT_EQ(writeTextLines(path, {"ok", "😀"}), (UserMessage{IdUnencodableLine, {path, 2}}));
     EXPECT_EQ(readBytes(path), "old");
 
     // A folder in place of the file cannot be replaced by a file.
     const std::string folderTarget = folder.file("taken");
     std::filesystem::create_directory(folderTarget);
     writeBytes(folderTarget + "/inside", "kept");
-    EXPECT_TRUE(writeFileAtomically(folderTarget, "new"));
+    const auto replaced = writeFileAtomically(folderTarget, "new");
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->id, IdFileNotSaved);
+    EXPECT_EQ(replaced->arguments.at(0), MessageArgument(folderTarget));
     EXPECT_EQ(readBytes(folderTarget + "/inside"), "kept");
 
     // A "folder" that is a file cannot hold a new file.
-    EXPECT_TRUE(writeFileAtomically(path + "/x.r40", "new"));
+    const UserMessage noFolder{IdNoFileInFolder, {std::strerror(ENOTDIR)}};
+    EXPECT_EQ(writeFileAtomically(path + "/x.r40", "new"), (UserMessage{IdFileNotSaved, {path + "/x.r40", noFolder}}));
     EXPECT_EQ(readBytes(path), "old");
 
     // Nothing of the attempts is left behind.

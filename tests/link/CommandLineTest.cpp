@@ -103,6 +103,18 @@ TEST_F(CommandLineTest, UsageErrorsGiveStatusTwo)
     EXPECT_EQ(run({"write", "--port", "sim", "--password", "12345", path("x.r40")}), 2);
 }
 
+TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
+{
+    fs::copy_file(fs::path(KD72_SOURCE_DIR) / "packs" / "english.dll", dir / "english.dll");
+    std::ofstream(path("myini.ini"), std::ios::binary) << "[open]\r\nlang=2\r\n";
+    EXPECT_EQ(run({"read", "-o", path("x.r40")}), 2);
+    EXPECT_TRUE(contents(path("run.err")).starts_with("Usage error\n  --port is missing\nusage:")) << contents(path("run.err"));
+
+    std::ofstream(path("bad.r40"), std::ios::binary) << "NOT A CHANNEL FILE\r\n";
+    EXPECT_EQ(run({"write", "--port", "sim", path("bad.r40")}), 2);
+    EXPECT_EQ(contents(path("run.err")), "Cannot read the channel file\n  " + path("bad.r40") + "\n");
+}
+
 TEST_F(CommandLineTest, PulledCableEndsTheReadWithStatusOne)
 {
     const std::string pty = startSim({"--pace"});
@@ -123,7 +135,8 @@ TEST_F(CommandLineTest, InterruptCancelsTheReadCleanly)
     reader.signal(SIGINT);
     EXPECT_EQ(reader.wait(5s), 1);
     EXPECT_FALSE(fs::exists(path("x.r40")));
-    EXPECT_NE(contents(path("run.err")).find("cancelled"), std::string::npos) << contents(path("run.err"));
+    // No pack beside the program: the built-in Chinese texts.
+    EXPECT_NE(contents(path("run.err")).find("传输已取消"), std::string::npos) << contents(path("run.err"));
     // The port was closed and the radio released: a new read works at once.
     EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
 }

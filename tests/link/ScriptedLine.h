@@ -20,10 +20,10 @@ public:
     {
     }
 
-    std::string open() override
+    std::optional<UserMessage> open() override
     {
         open_ = true;
-        return {};
+        return std::nullopt;
     }
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }

@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "link/PortLock.h"
 #include "link/PortName.h"
 #include "link/PosixSerialLine.h"
 #include "link/PtyServer.h"
+#include "locale/MessageIds.h"
+#include "support/MessagePrinting.h"
 
 namespace kd72 {
 namespace {
@@ -62,14 +66,14 @@ TEST_F(LockDirTest, LiveHolderKeepsThePort)
     writeLock(getppid());
     PortLock lock("/dev/ttyUSB9", dir.string());
     EXPECT_EQ(lock.holder(), getppid());
-    EXPECT_NE(lock.acquire().find("held by another program"), std::string::npos);
+    EXPECT_EQ(lock.acquire(), (UserMessage{IdPortHeldByProcess, {"/dev/ttyUSB9", getppid()}}));
 }
 
 TEST_F(LockDirTest, StaleLockIsTakenOverAndOursGoesOnRelease)
 {
     writeLock(deadPid());
     PortLock lock("/dev/ttyUSB9", dir.string());
-    EXPECT_EQ(lock.acquire(), "");
+    EXPECT_EQ(lock.acquire(), std::nullopt);
     std::ifstream file(dir / "LCK..ttyUSB9");
     long pid = 0;
     file >> pid;
@@ -80,9 +84,8 @@ TEST_F(LockDirTest, StaleLockIsTakenOverAndOursGoesOnRelease)
 
 TEST(PortTest, MissingDeviceIsNamedWithTheSystemsReason)
 {
-    const std::string message = testPort("/dev/kd72-no-such-port");
-    EXPECT_NE(message.find("/dev/kd72-no-such-port"), std::string::npos);
-    EXPECT_NE(message.find("No such file"), std::string::npos);
+    EXPECT_EQ(testPort("/dev/kd72-no-such-port"),
+              (UserMessage{IdPortSystemReason, {"/dev/kd72-no-such-port", std::strerror(ENOENT)}}));
 }
 
 TEST(PortTest, SecondOpenFindsThePortHeld)
@@ -91,10 +94,13 @@ TEST(PortTest, SecondOpenFindsThePortHeld)
     PtyServer server(radio, {});
     ASSERT_EQ(server.open(), "");
     PosixSerialLine first(server.devicePath());
-    ASSERT_EQ(first.open(), "");
-    EXPECT_NE(testPort(server.devicePath()).find("held by another program"), std::string::npos);
+    ASSERT_EQ(first.open(), std::nullopt);
+    // Our own lock names us; without a lock folder TIOCEXCL makes the device busy.
+    const auto held = testPort(server.devicePath());
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->id == IdPortHeldByProcess || held->id == IdPortBusy) << *held;
     first.close();
-    EXPECT_EQ(testPort(server.devicePath()), "");
+    EXPECT_EQ(testPort(server.devicePath()), std::nullopt);
 }
 
 TEST(PortTest, FarEndClosingIsADeviceFailure)
@@ -102,10 +108,13 @@ TEST(PortTest, FarEndClosingIsADeviceFailure)
     auto radio = std::make_unique<SimulatedRadio>();
     auto server = std::make_unique<PtyServer>(*radio, WireOptions{});
     ASSERT_EQ(server->open(), "");
-    PosixSerialLine line(server->devicePath());
-    ASSERT_EQ(line.open(), "");
+    const std::string device = server->devicePath();
+    PosixSerialLine line(device);
+    ASSERT_EQ(line.open(), std::nullopt);
     server.reset();
-    EXPECT_EQ(line.receive(1s).kind, Received::Kind::Failed);
+    const Received got = line.receive(1s);
+    EXPECT_EQ(got.kind, Received::Kind::Failed);
+    EXPECT_EQ(got.error.arguments.at(0), MessageArgument(device)) << got.error;
 }
 
 TEST(PortTest, WakeEndsAWaitEarly)
@@ -114,7 +123,7 @@ TEST(PortTest, WakeEndsAWaitEarly)
     PtyServer server(radio, {});
     ASSERT_EQ(server.open(), "");
     PosixSerialLine line(server.devicePath());
-    ASSERT_EQ(line.open(), "");
+    ASSERT_EQ(line.open(), std::nullopt);
     line.wake();
     EXPECT_EQ(line.receive(10s).kind, Received::Kind::Woken);
 }

@@ -9,6 +9,8 @@
 #include "link/SimulatedLine.h"
 #include "link/BlockExchange.h"
 #include "link/TransferEngine.h"
+#include "locale/MessageIds.h"
+#include "support/MessagePrinting.h"
 
 namespace kd72 {
 namespace {
@@ -148,6 +150,8 @@ TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Channel);
     EXPECT_EQ(result.channel, 50);
+    EXPECT_EQ(result.reason.id, IdTwoWrongReplies);
+    EXPECT_EQ(describe(result), (UserMessage{IdTransferEndedAt, {UserMessage{IdStepChannel, {50}}, result.reason}}));
     for (int channel = 1; channel <= 49; ++channel) expectRowFromRadio(channel);
     EXPECT_EQ(ws.table.row(50), RowCells{ws.table.cell(ColNumber, 50)});
     for (int channel = 51; channel <= ChannelCount; ++channel) EXPECT_EQ(ws.table.cell(ColRxFreq, channel), Marker);
@@ -165,6 +169,7 @@ TEST_F(TransferTest, RequestAnsweredBusyFiftyTimesFailsTheRead)
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
     EXPECT_EQ(framesStartingWith("52030C80"), std::size_t{MaxSendsPerRequest});
+    EXPECT_EQ(result.reason, (UserMessage{IdNoUsableReply, {MaxSendsPerRequest}}));
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
     expectRowFromRadio(ChannelCount);
 }
@@ -177,6 +182,7 @@ TEST_F(TransferTest, SettingsRecordThatCannotBeDecodedFailsAfterTheChannels)
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
+    EXPECT_EQ(result.reason.id, IdCannotDecodeRecord);
     expectRowFromRadio(1);
     EXPECT_EQ(ws.options.password(), "654321");
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
@@ -190,6 +196,7 @@ TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
     };
     const TransferResult result = reader.read(ws);
     EXPECT_EQ(result.status, Status::Cancelled);
+    EXPECT_EQ(result.reason, UserMessage{IdCancelled});
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
     EXPECT_EQ(framesStartingWith("52030"), std::size_t{1 + 10});
     expectRowFromRadio(10);
@@ -209,7 +216,7 @@ TEST_F(TransferTest, PulledCableEndsTheReadAsFailed)
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Channel);
-    EXPECT_NE(result.reason.find("device failed"), std::string::npos);
+    EXPECT_EQ(result.reason, (UserMessage{IdDeviceFailed, {UserMessage{IdSimulatedCablePulled}}}));
     expectRowFromRadio(30);
     EXPECT_EQ(ws.table.cell(ColRxFreq, 32), Marker);
 }
@@ -305,8 +312,9 @@ TEST_F(WriteTest, RowsThatCannotBeEncodedRefuseTheWriteBeforeAnythingIsSent)
     const TransferResult result = engine().write(ws, "01");
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Preparation);
-    EXPECT_NE(result.reason.find("channel 5 "), std::string::npos) << result.reason;
-    EXPECT_NE(result.reason.find("channel 9 "), std::string::npos) << result.reason;
+    const UserMessage refused = messageList({UserMessage{IdUnwritableChannel, {5, int{ColRxFreq}, "abc"}},
+                                             UserMessage{IdUnwritableChannel, {9, int{ColTxTone}, "bogus"}}});
+    EXPECT_EQ(result.reason, (UserMessage{IdCannotBeWritten, {refused}}));
     EXPECT_TRUE(line->sent().empty());
 }
 

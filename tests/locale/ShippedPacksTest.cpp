@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Workspace.h"
+#include <set>
+
+#include "locale/BuiltInTexts.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
 
@@ -23,11 +26,23 @@ std::vector<int> requiredIds()
     std::vector<int> ids;
     const std::pair<int, int> ranges[] = {{1, 32}, {34, 41}, {43, 43}, {45, 48}, {56, 62}, {64, 67},
                                           {70, 70}, {73, 85}, {88, 91}, {93, 98}, {141, 143}, {145, 145},
-                                          {148, 148}, {150, 151}, {200, 202}};
+                                          {148, 148}, {150, 151}};
     for (const auto& [first, last] : ranges)
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
+    for (const BuiltInText& added : builtInTexts())
+        ids.push_back(added.id);
     return ids;
+}
+
+// The placeholders %1 to %9 a text uses, each as often as it appears.
+std::multiset<char> placeholders(std::string_view text)
+{
+    std::multiset<char> found;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9')
+            found.insert(text[++i]);
+    return found;
 }
 
 TEST(ShippedPacks, HoldEveryTextAndTheirLanguagesWords)
@@ -40,6 +55,23 @@ TEST(ShippedPacks, HoldEveryTextAndTheirLanguagesWords)
         Workspace ws;
         applyPack(pack, ws);
         EXPECT_EQ(ws.words, Vocabulary::forLanguage(language)) << "language " << language;
+    }
+}
+
+TEST(ShippedPacks, ChinesePackHoldsTheBuiltInMessageTexts)
+{
+    const LanguagePack chinese = shippedPack(1);
+    for (const BuiltInText& builtIn : builtInTexts())
+        EXPECT_EQ(chinese.text(builtIn.id), builtIn.text) << "id " << builtIn.id;
+}
+
+TEST(ShippedPacks, MessageTextsKeepEveryPlaceholder)
+{
+    for (int language = 1; language <= 3; ++language) {
+        const LanguagePack pack = shippedPack(language);
+        for (const BuiltInText& builtIn : builtInTexts())
+            EXPECT_EQ(placeholders(pack.text(builtIn.id)), placeholders(builtIn.text))
+                << "language " << language << ", id " << builtIn.id << ": " << pack.text(builtIn.id);
     }
 }
 

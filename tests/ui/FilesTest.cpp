@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 #include "app/Workspace.h"
+#include "locale/MessageIds.h"
 #include "ui/ChannelFileName.h"
 #include "ui/MainMenu.h"
 
@@ -22,6 +23,16 @@ TEST(ChannelFileName, AppendsExtensionOnlyWhenNoneTyped)
 
 class Files : public WindowFixture {
 protected:
+    // Chooses a file that is no channel file; returns how it is refused.
+    UserMessage chooseNoChannelFile()
+    {
+        chosenFile = dir.filePath(QStringLiteral("other.r40"));
+        QFile file(chosenFile);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("NOT A CHANNEL FILE\r\n");
+        return {IdFileLineProblem, {chosenFile.toStdString(), 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}};
+    }
+
     FakeBackend backend;
 };
 
@@ -47,16 +58,27 @@ TEST_F(Files, SaveThenOpenRestoresTableAndSetsCaption)
 TEST_F(Files, RefusedFileShowsTheFilesMessageAndChangesNothing)
 {
     startWindows(backend);
-    chosenFile = dir.filePath(QStringLiteral("other.r40"));
-    QFile file(chosenFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("NOT A CHANNEL FILE\r\n");
-    file.close();
+    const UserMessage refusal = chooseNoChannelFile();
     ws().table.setCell(ColRxFreq, 4, "435.01250");
     form().menu().rsgg1->trigger();
-    EXPECT_EQ(errorsShown.size(), 1u);
+    ASSERT_EQ(errorsShown.size(), 1u);
+    EXPECT_EQ(errorsShown[0], QString::fromUtf8("文件错误|") + QString::fromStdString(MessageTexts().render(refusal)));
     EXPECT_EQ(ws().table.cell(ColRxFreq, 4), "435.01250");
     EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+}
+
+TEST_F(Files, FileErrorsSpeakTheDisplayLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD72_SOURCE_DIR "/packs/english.dll"), dir.filePath("english.dll")));
+    startWindows(backend);
+    form().selectLanguage(2);
+    chooseNoChannelFile();
+    const std::string path = chosenFile.toStdString();
+    form().menu().rsgg1->trigger();
+    ASSERT_EQ(errorsShown.size(), 1u);
+    EXPECT_EQ(errorsShown[0], QString::fromStdString("File error|\"" + path +
+                                                     "\", line 1: the first line is not \"KD72 MEMORY CHANNEL\"; "
+                                                     "this is not a KD72 channel file."));
 }
 
 TEST_F(Files, CancelledDialogDoesNothing)

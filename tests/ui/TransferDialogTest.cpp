@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "app/Workspace.h"
+#include "locale/MessageIds.h"
 #include "ui/LinkBackend.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -120,7 +121,7 @@ TEST_F(Transfer, SecondStartPressWhileRunningStartsNothing)
 
 TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
 {
-    backend.portFailure = "/dev/ttyS2: permission denied (add yourself to the dialout group)";
+    backend.portFailure = UserMessage{IdPortNotPermitted, {"/dev/ttyS2", "Permission denied"}};
     startWindows(backend);
     bool dialogShown = false;
     onModal = [&](QDialog&) {
@@ -133,6 +134,7 @@ TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
     EXPECT_EQ(backend.lastSetup.port, 3);
     ASSERT_EQ(messagesShown.size(), 1u);
     EXPECT_TRUE(messagesShown[0].startsWith(QString::fromStdString(ws().notices.NoticeTitle + "|" + ws().notices.PortFailText)));
+    EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("/dev/ttyS2")));
     EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("dialout")));
     EXPECT_EQ(backend.opened, 0);
 }

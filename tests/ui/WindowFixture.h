@@ -23,7 +23,7 @@ namespace kd72::ui::test {
 // outcome are set beforehand; a transfer can be held until released.
 class FakeBackend : public TransferBackend {
 public:
-    std::optional<std::string> portFailure;
+    std::optional<UserMessage> portFailure;
     TransferOutcome outcome = TransferOutcome::Succeeded;
     std::function<void(Workspace&)> modelStep;  // applied through onModelThread
     bool holdUntilReleased = false;
@@ -34,12 +34,12 @@ public:
     std::atomic<int> cancels = 0;
     std::atomic<int> runs = 0;
 
-    std::optional<std::string> testPort(const PortSetup& setup) override
+    std::optional<UserMessage> testPort(const PortSetup& setup) override
     {
         lastSetup = setup;
         return portFailure;
     }
-    std::optional<std::string> openPort(const PortSetup&) override
+    std::optional<UserMessage> openPort(const PortSetup&) override
     {
         ++opened;
         return std::nullopt;
@@ -112,7 +112,9 @@ protected:
             return chosenFile;
         };
         steps.saveFileName = steps.openFileName;
-        steps.showError = [this](QWidget*, const QString& message) { errorsShown.push_back(message); };
+        steps.showError = [this](QWidget*, const QString& title, const QString& message) {
+            errorsShown.push_back(title + QStringLiteral("|") + message);
+        };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
         form().show();
     }
