@@ -130,12 +130,12 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
 int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                  const std::string& programDir)
 {
-    const std::optional<int> language = channelFileLanguage(args.file);
-    if (!language || *language < 0 || *language > 3) {
-        say(texts.text(IdCannotReadChannelFile), args.file);
+    const auto language = channelFileLanguage(args.file);
+    if (const auto* problem = std::get_if<UserMessage>(&language)) {
+        say(texts.text(IdCannotReadChannelFile), texts.render(*problem));
         return ExitUsage;
     }
-    auto ws = makeWorkspace(settings, *language, programDir);
+    auto ws = makeWorkspace(settings, std::get<int>(language), programDir);
     if (const auto error = openChannelFile(args.file, *ws)) {
         say(texts.text(IdCannotReadChannelFile), texts.render(*error));
         return ExitUsage;

@@ -60,15 +60,15 @@ std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& w
     return std::nullopt;
 }
 
-std::optional<int> channelFileLanguage(const std::string& path)
+std::variant<int, UserMessage> channelFileLanguage(const std::string& path)
 {
     std::vector<std::string> lines;
-    if (readTextLines(path, ChannelFileLimits, lines))
-        return std::nullopt;
+    if (auto error = readTextLines(path, ChannelFileLimits, lines))
+        return *error;
     const auto digit = channelFileLanguageDigit(lines);
-    if (const int* language = std::get_if<int>(&digit))
-        return *language;
-    return std::nullopt;
+    if (const auto* problem = std::get_if<ChannelFileProblem>(&digit))
+        return message(path, *problem);
+    return std::get<int>(digit);
 }
 
 }  // namespace kd72

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "locale/UserMessage.h"
 
@@ -24,8 +25,8 @@ std::optional<UserMessage> saveChannelFile(const std::string& path, const Worksp
 // texts not yet listed), the stored options and every channel row.
 std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& ws);
 
-// The display language (0 to 3) a channel file was saved under; nullopt when
-// it is no readable channel file.
-std::optional<int> channelFileLanguage(const std::string& path);
+// The display language (0 to 3) a channel file was saved under, or why it is no
+// readable channel file.
+std::variant<int, UserMessage> channelFileLanguage(const std::string& path);
 
 }  // namespace kd72

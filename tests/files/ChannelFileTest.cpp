@@ -349,18 +349,21 @@ TEST_F(ChannelFileTest, OtherLanguageNamesTheFilesLanguage)
     chinese.language = 1;
     const UserMessage savedUnder{IdSavedUnderLanguage, {UserMessage{IdLanguageTraditionalChinese}}};
     EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, savedUnder}}));
-    EXPECT_EQ(channelFileLanguage(path), 3);
+    EXPECT_EQ(channelFileLanguage(path), (std::variant<int, UserMessage>{3}));
 
     ws.language = 0;
     ASSERT_FALSE(saveChannelFile(path, ws));
-    EXPECT_EQ(channelFileLanguage(path), 0);
+    EXPECT_EQ(channelFileLanguage(path), (std::variant<int, UserMessage>{0}));
     EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdSavedWithoutLanguage}}}));
     Workspace none;
     EXPECT_FALSE(openChannelFile(path, none));  // no language chosen opens language 0 files
 
+    // The command line names why a file it cannot open is refused.
     writeBytes(path, "not a channel file\r\n");
-    EXPECT_EQ(channelFileLanguage(path), std::nullopt);
-    EXPECT_EQ(channelFileLanguage(folder.file("missing.r40")), std::nullopt);
+    EXPECT_EQ(channelFileLanguage(path),
+              (std::variant<int, UserMessage>{UserMessage{IdFileLineProblem,
+                                                          {path, 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}}}));
+    EXPECT_TRUE(std::holds_alternative<UserMessage>(channelFileLanguage(folder.file("missing.r40"))));
 }
 
 TEST_F(ChannelFileTest, FailedSaveLeavesTheOldFile)

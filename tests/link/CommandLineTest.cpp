@@ -112,7 +112,9 @@ TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
 
     std::ofstream(path("bad.r40"), std::ios::binary) << "NOT A CHANNEL FILE\r\n";
     EXPECT_EQ(run({"write", "--port", "sim", path("bad.r40")}), 2);
-    EXPECT_EQ(contents(path("run.err")), "Cannot read the channel file\n  " + path("bad.r40") + "\n");
+    EXPECT_EQ(contents(path("run.err")), "Cannot read the channel file\n  \"" + path("bad.r40") +
+                                             "\", line 1: the first line is not \"KD72 MEMORY CHANNEL\"; "
+                                             "this is not a KD72 channel file.\n");
 }
 
 TEST_F(CommandLineTest, PulledCableEndsTheReadWithStatusOne)
