@@ -11,6 +11,7 @@
 #include "app/CommandLineTexts.h"
 #include "app/ProgressBar.h"
 #include "app/SignalWatch.h"
+#include "app/Usage.h"
 #include "app/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-
-constexpr const char* Usage =
-    "usage: kd72 read  --port PORT [--single-head] [--fast] [--lang N] -o OUT.r40\n"
-    "       kd72 write --port PORT [--single-head] [--fast] [--password DDDDDD] IN.r40\n"
-    "       kd72 sim   [--single-head] [--image FILE] [--pace]\n"
-    "PORT is COM1..COM4 (devices of the settings file), a device path, or sim.\n";
 
 void say(const std::string& headline, const std::string& detail)
 {
@@ -178,16 +173,25 @@ int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 
 }  // namespace
 
+int reportUsageError(const UsageError& error, const CommandLineTexts& texts)
+{
+    say(texts.text(IdUsageError), texts.render(error.reason));
+    std::fputs(programUsage(), stderr);
+    return ExitUsage;
+}
+
+int reportUsageError(const UsageError& error, const std::string& programDir)
+{
+    return reportUsageError(error, CommandLineTexts(programDir, readSettings(settingsFilePath(programDir)).lang));
+}
+
 int runCommandLine(int argc, char** argv, const std::string& programDir)
 {
     const Settings settings = readSettings(settingsFilePath(programDir));
     const CommandLineTexts texts(programDir, settings.lang);
     const auto parsed = parseCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        say(texts.text(IdUsageError), texts.render(usage->reason));
-        std::fputs(Usage, stderr);
-        return ExitUsage;
-    }
+    if (const auto* usage = std::get_if<UsageError>(&parsed))
+        return reportUsageError(*usage, texts);
     const CommandLineArgs& args = std::get<CommandLineArgs>(parsed);
     switch (args.verb) {
     case CommandLineArgs::Verb::Read:

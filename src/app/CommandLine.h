@@ -13,4 +13,9 @@ bool isCommandLineVerb(std::string_view word);
 // read. Messages go to standard error in the user's display language.
 int runCommandLine(int argc, char** argv, const std::string& programDir);
 
+struct UsageError;
+// Says what is wrong and how the program is used, on standard error in the
+// user's display language; returns the usage exit status.
+int reportUsageError(const UsageError& error, const std::string& programDir);
+
 }  // namespace kd72

@@ -132,6 +132,19 @@ QRect ChannelGrid::cellRect(int col, int row) const
     return QRect(x, y, GridLook::ColumnWidths[col], GridLook::RowHeight);
 }
 
+QFont ChannelGrid::cellFont(int col, int row)
+{
+    if (GridLook::font(col, row) == GridLook::Font::PowerCell) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(GridLook::PowerFontPixelSize);
+        font.setWeight(QFont::Normal);
+        return font;
+    }
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(GridLook::DefaultFontPixelSize);
+    return font;
+}
+
 bool ChannelGrid::cellAt(QPoint pos, int& col, int& row) const
 {
     if (pos.y() < 0 || pos.x() < 0)
@@ -192,14 +205,7 @@ void ChannelGrid::paintCell(QPainter& painter, int col, int row, const QRect& re
     const QString text = model_->index(row, col).data().toString();
     if (text.isEmpty())
         return;
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(GridLook::DefaultFontPixelSize);
-    if (GridLook::font(col, row) == GridLook::Font::PowerCell) {
-        font = QFont(QStringLiteral("Arial"));
-        font.setPixelSize(GridLook::PowerFontPixelSize);
-        font.setWeight(QFont::Normal);
-    }
-    painter.setFont(font);
+    painter.setFont(cellFont(col, row));
     painter.setPen(TextColor);
     painter.save();
     painter.setClipRect(rect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPointer>
 
 class QAbstractItemModel;
@@ -34,6 +35,9 @@ public:
 
     // In the viewport's coordinates; empty for a cell out of view.
     QRect cellRect(int col, int row) const;
+
+    // The font a cell's text is drawn in.
+    static QFont cellFont(int col, int row);
 
 signals:
     void selectCell(int col, int row);

@@ -148,7 +148,9 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     buttons->setSpacing(12);
     for (QPushButton* button : {static_cast<QPushButton*>(autoFillButton), clearButton, upButton, downButton,
                                 deleteButton}) {
-        button->setFixedSize(90, 26);
+        // At least the width of the original buttons; wider where a language's caption needs it.
+        button->setMinimumWidth(90);
+        button->setFixedHeight(26);
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -14,28 +14,33 @@ namespace kd72::ui {
 
 namespace {
 
-using Colours = std::array<std::pair<const char*, const char*>, 16>;
+using Colours = std::array<std::pair<const char*, const char*>, 18>;
 
-// The skins' colours, by the token names the style sheet uses.
+// The skins' colours, by the token names the style sheet uses. Each skin has
+// its own bars and a status bar in its darkest colour, so the three are told
+// apart at a glance.
 const std::array<Colours, SkinCount> skinColours{{
     // 蓝色一族: cool blues.
-    {{{"window", "#e8f0fa"}, {"panel", "#f4f8fd"}, {"field", "#ffffff"}, {"text", "#1b2a3d"},
-      {"barTop", "#f3f8ff"}, {"barBottom", "#c9dcf3"}, {"border", "#8fb0d8"}, {"hover", "#dce9f9"},
-      {"accent", "#3a7bd5"}, {"accentDark", "#1f5aa8"}, {"accentText", "#ffffff"},
-      {"buttonTop", "#fdfeff"}, {"buttonBottom", "#d6e4f5"}, {"disabled", "#eef2f7"},
-      {"disabledText", "#8a96a6"}, {"statusText", "#1f5aa8"}}},
+    {{{"window", "#dde8f6"}, {"panel", "#f2f7fd"}, {"field", "#ffffff"}, {"text", "#1b2a3d"},
+      {"barTop", "#f4f8ff"}, {"barBottom", "#b4cdee"}, {"border", "#7fa3d1"}, {"hover", "#d3e3f8"},
+      {"accent", "#2f6fc4"}, {"accentDark", "#1d4f96"}, {"accentText", "#ffffff"},
+      {"buttonTop", "#fdfeff"}, {"buttonBottom", "#cddff5"}, {"disabled", "#e9eef5"},
+      {"disabledText", "#8a96a6"}, {"statusTop", "#3f7fd0"}, {"statusBottom", "#1d4f96"},
+      {"statusText", "#ffffff"}}},
     // 钢板: brushed steel greys.
-    {{{"window", "#d9dcdf"}, {"panel", "#e6e8ea"}, {"field", "#f7f7f7"}, {"text", "#202326"},
-      {"barTop", "#f0f1f2"}, {"barBottom", "#b8bdc2"}, {"border", "#8c9299"}, {"hover", "#cdd1d5"},
-      {"accent", "#5d6b78"}, {"accentDark", "#39434d"}, {"accentText", "#ffffff"},
-      {"buttonTop", "#f5f6f7"}, {"buttonBottom", "#c3c8cd"}, {"disabled", "#dfe1e3"},
-      {"disabledText", "#8d9298"}, {"statusText", "#39434d"}}},
+    {{{"window", "#cfd3d7"}, {"panel", "#e3e5e8"}, {"field", "#f8f8f8"}, {"text", "#1e2226"},
+      {"barTop", "#f2f3f4"}, {"barBottom", "#9da4ab"}, {"border", "#7b838b"}, {"hover", "#c4c9ce"},
+      {"accent", "#505d6a"}, {"accentDark", "#2f3842"}, {"accentText", "#ffffff"},
+      {"buttonTop", "#f7f8f9"}, {"buttonBottom", "#b6bcc2"}, {"disabled", "#d9dcdf"},
+      {"disabledText", "#858b92"}, {"statusTop", "#6b7680"}, {"statusBottom", "#3b444d"},
+      {"statusText", "#f2f4f6"}}},
     // 咖啡: coffee browns on cream.
-    {{{"window", "#efe6da"}, {"panel", "#f8f2ea"}, {"field", "#fffdf9"}, {"text", "#3b2a1e"},
-      {"barTop", "#f6ede2"}, {"barBottom", "#d7c1a6"}, {"border", "#a88a6a"}, {"hover", "#eadbc8"},
-      {"accent", "#8b5a33"}, {"accentDark", "#6a4224"}, {"accentText", "#fffaf3"},
-      {"buttonTop", "#fffaf3"}, {"buttonBottom", "#e0cdb5"}, {"disabled", "#efe7dd"},
-      {"disabledText", "#a39483"}, {"statusText", "#6a4224"}}},
+    {{{"window", "#eadcc9"}, {"panel", "#f8f1e7"}, {"field", "#fffdf9"}, {"text", "#3b2a1e"},
+      {"barTop", "#f7ecdd"}, {"barBottom", "#c9a47c"}, {"border", "#9c7650"}, {"hover", "#ead6bd"},
+      {"accent", "#85532c"}, {"accentDark", "#5e3a1f"}, {"accentText", "#fff8ee"},
+      {"buttonTop", "#fffaf3"}, {"buttonBottom", "#dcc3a3"}, {"disabled", "#eee4d8"},
+      {"disabledText", "#a39483"}, {"statusTop", "#8a5a34"}, {"statusBottom", "#5a371d"},
+      {"statusText", "#fbeedc"}}},
 }};
 
 QString styleSheetTemplate()

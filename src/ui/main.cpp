@@ -1,9 +1,11 @@
 #include <QApplication>
 
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/Usage.h"
+#include "app/WindowArgs.h"
 #include "link/PosixSerialLine.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/LinkBackend.h"
@@ -12,23 +14,6 @@
 #include "ui/ScreenshotTour.h"
 
 namespace {
-
-bool hasOption(int argc, char** argv, const char* option)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return true;
-    return false;
-}
-
-// The argument after `option`; null when the option is not given.
-const char* optionValue(int argc, char** argv, const char* option)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return argv[i + 1];
-    return nullptr;
-}
 
 std::string programDirectory()
 {
@@ -41,21 +26,31 @@ std::string programDirectory()
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv, argv + argc);
+    if (kd72::asksForHelp(args)) {
+        std::fputs(kd72::programUsage(), stdout);
+        return 0;
+    }
     // A verb runs the program as a command, without any window.
     if (argc > 1 && kd72::isCommandLineVerb(argv[1]))
         return kd72::runCommandLine(argc, argv, programDirectory());
+    // Checked before any window exists, so that a mistyped option needs no display.
+    const auto parsed = kd72::parseWindowArgs(args);
+    if (const auto* error = std::get_if<kd72::UsageError>(&parsed))
+        return kd72::reportUsageError(*error, programDirectory());
+    const kd72::WindowArgs& options = std::get<kd72::WindowArgs>(parsed);
 
     QApplication app(argc, argv);
     using namespace kd72::ui;
 
-    // --simulated-radio: the built-in radio answers on every COM port, so the
-    // program can be tried without a radio.
-    const bool simulated = hasOption(argc, argv, "--simulated-radio") || optionValue(argc, argv, "--screenshots");
+    // The built-in radio answers on every COM port, so the program can be
+    // tried without a radio; the screenshots read it too.
+    const bool simulated = options.simulatedRadio || options.screenshotFolder;
     std::unique_ptr<LinkBackend> backend = simulated ? simulatedRadioBackend() : serialPortBackend();
     ProgramWindows windows(*backend, QString::fromStdString(programDirectory()));
-    if (const char* folder = optionValue(argc, argv, "--screenshots"))
-        return takeScreenshots(windows, *backend, QString::fromLocal8Bit(folder)) ? 0 : 1;
-    if (hasOption(argc, argv, "--quit-after-first-paint"))
+    if (options.screenshotFolder)
+        return takeScreenshots(windows, *backend, QString::fromStdString(*options.screenshotFolder)) ? 0 : 1;
+    if (options.quitAfterFirstPaint)
         quitAfterFirstPaint(windows.form1());
     windows.form1().show();
     return app.exec();

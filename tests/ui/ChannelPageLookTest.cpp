@@ -11,6 +11,7 @@
 #include "table/GridLook.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelPage.h"
+#include "ui/Skins.h"
 
 namespace kd72::ui {
 namespace {
@@ -64,9 +65,11 @@ QColor colour(GridLook::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 TEST_F(ChannelPageLookTest, ColoursHoldAgainstApplicationStyleSheets)
 {
-    for (const QString sheet :
-         {QString(), QStringLiteral("QWidget { background-color: rgb(0, 0, 128); color: yellow; }"
-                                    " QAbstractScrollArea { background: red; gridline-color: green; }")}) {
+    QStringList sheets{QString(), QStringLiteral("QWidget { background-color: rgb(0, 0, 128); color: yellow; }"
+                                                 " QAbstractScrollArea { background: red; gridline-color: green; }")};
+    for (int skin = 1; skin <= SkinCount; ++skin)
+        sheets << skinStyleSheet(skin);
+    for (const QString& sheet : sheets) {
         qApp->setStyleSheet(sheet);
         const QImage image = grid->grab().toImage();
         EXPECT_EQ(colourIn(image, ColNumber, 0), colour(GridLook::Silver)) << sheet.toStdString();

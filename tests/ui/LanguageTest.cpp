@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        for (const char* pack : {"Chinese.dll", "english.dll", "Taiwan.dll"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KD72_SOURCE_DIR "/packs/") + QLatin1String(pack),
-                                    dir.filePath(QLatin1String(pack))));
+        copyShippedPacks();
         startWindows(backend);
     }
 

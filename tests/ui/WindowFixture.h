@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,14 @@ protected:
     }
 
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // The three language packs the program ships, beside the program.
+    void copyShippedPacks()
+    {
+        for (const char* pack : {"Chinese.dll", "english.dll", "Taiwan.dll"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KD72_SOURCE_DIR "/packs/") + QLatin1String(pack),
+                                    dir.filePath(QLatin1String(pack))));
+    }
 
     Tform1& form() { return windows->form1(); }
     Workspace& ws() { return windows->workspace(); }

@@ -1,0 +1,27 @@
+#include "app/Usage.h"
+
+namespace kd72 {
+
+const char* programUsage()
+{
+    return "usage: kd72 [--simulated-radio]\n"
+           "       kd72 read  --port PORT [--single-head] [--fast] [--lang N] -o OUT.r40\n"
+           "       kd72 write --port PORT [--single-head] [--fast] [--password DDDDDD] IN.r40\n"
+           "       kd72 sim   [--single-head] [--image FILE] [--pace]\n"
+           "       kd72 --help\n"
+           "\n"
+           "Without a verb the program opens its window.\n"
+           "  --simulated-radio   a built-in simulated radio answers on every COM port\n"
+           "read   reads the radio into the channel file OUT.r40\n"
+           "         --lang N          file language: 1 Chinese, 2 English, 3 Traditional Chinese\n"
+           "write  writes the channel file IN.r40 into the radio\n"
+           "         --password DDDDDD also sets the radio's six-digit password\n"
+           "sim    serves a simulated radio on a pseudo-terminal and prints its path\n"
+           "         --image FILE      keeps the radio's memory in FILE\n"
+           "         --pace            bytes take the time they take at 9600 baud\n"
+           "PORT is COM1..COM4 (devices of the settings file), a device path, or sim;\n"
+           "--single-head is the single-head cable (dual-head otherwise); --fast ends\n"
+           "every wait as soon as the radio's reply is complete.\n";
+}
+
+}  // namespace kd72

@@ -1,0 +1,122 @@
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "WindowFixture.h"
+#include "app/Workspace.h"
+#include "table/GridLook.h"
+#include "ui/AboutDialog.h"
+#include "ui/ChannelGrid.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/MainMenu.h"
+#include "ui/TransferDialog.h"
+
+namespace kd72::ui::test {
+namespace {
+
+struct LanguageCase {
+    int menuEntry;      // 0 中文, 1 English, 2 中文(繁體)
+    int headerMargin;   // free pixels a header keeps inside its column
+    const char* name;
+};
+
+// English headers keep 2 px on each side. The Chinese packs keep the users'
+// "QT/DQT解码" headers, which fill their 73 px columns without being clipped.
+const LanguageCase languages[] = {
+    {0, 0, "SimplifiedChinese"},
+    {1, 4, "English"},
+    {2, 0, "TraditionalChinese"},
+};
+
+// Every window's texts in every language: nothing a user reads is cut off.
+class TextsFit : public WindowFixture, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        copyShippedPacks();
+        startWindows(backend);
+        form().menu().language[GetParam().menuEntry]->trigger();
+    }
+
+    // Every button and label of `window` shows its whole text.
+    static void expectWholeTexts(QWidget& window)
+    {
+        window.show();
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty())
+                continue;
+            // Toolbar buttons are 40 px squares by design; their caption has to fit under the icon.
+            const int needed = qobject_cast<QToolButton*>(button)
+                                   ? button->fontMetrics().horizontalAdvance(button->text())
+                                   : button->sizeHint().width();
+            EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": "
+                                               << button->text().toStdString();
+        }
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(room.width()), room.height())
+                    << label->objectName().toStdString() << ": " << label->text().toStdString();
+            else
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width())
+                    << label->objectName().toStdString() << ": " << label->text().toStdString();
+        }
+    }
+
+    FakeBackend backend;
+};
+
+TEST_P(TextsFit, ChannelHeadersFitTheirColumns)
+{
+    for (int col = 0; col < ColumnCount; ++col) {
+        const QString header = QString::fromStdString(ws().table.cell(col, 0));
+        const int width = QFontMetrics(ChannelGrid::cellFont(col, 0)).horizontalAdvance(header);
+        EXPECT_LE(width, GridLook::ColumnWidths[static_cast<std::size_t>(col)] - GetParam().headerMargin)
+            << "column " << col << ": " << header.toStdString();
+    }
+}
+
+TEST_P(TextsFit, MainWindowAndAboutShowTheirWholeTexts)
+{
+    expectWholeTexts(form());
+    expectWholeTexts(windows->aboutForm());
+}
+
+TEST_P(TextsFit, TransferDialogShowsItsWholeTextsWhileATransferRuns)
+{
+    backend.holdUntilReleased = true;
+    onModal = [this](QDialog& dialog) {
+        auto& transfer = static_cast<TR_and_W&>(dialog);
+        QSignalSpy finished(&transfer, &TR_and_W::transferFinished);
+        transfer.show();
+        transfer.startButton().click();
+        expectWholeTexts(transfer);
+        backend.release();
+        finished.wait(60000);
+        transfer.closeButton().click();
+        return transfer.result();
+    };
+    form().gs1Click();
+    EXPECT_EQ(backend.runs, 1);
+}
+
+TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
+{
+    const NoticeTexts& notices = ws().notices;
+    for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
+        windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
+        expectWholeTexts(windows->messageDialog());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit, ::testing::ValuesIn(languages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kd72::ui::test
