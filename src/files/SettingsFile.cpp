@@ -119,8 +119,10 @@ std::array<std::string, 4> Settings::defaultPorts()
 
 Settings readSettings(const std::string& path)
 {
+    // A damaged line costs only its own key: the rest of the user's choices
+    // must survive, since the file is rewritten at exit.
     std::vector<std::string> lines;
-    if (readTextLines(path, SettingsLimits, lines))
+    if (readTextLines(path, SettingsLimits, lines, DamagedLines::LeaveOut))
         lines.clear();
     const IniDocument ini(lines);
 

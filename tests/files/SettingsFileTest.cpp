@@ -142,6 +142,23 @@ TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
     EXPECT_EQ(readText(std::string(2 * 1024 * 1024, 'x')), Settings{});
 }
 
+TEST_F(SettingsFileTest, DamagedLineCostsOnlyItsOwnKey)
+{
+    const std::string damagedLines[] = {
+        "skin=\xFF\xFF",                      // no code page 936 text
+        "skin=2\x1A",                         // a control character
+        "skin=" + std::string(70000, '2'),    // longer than any line of ours
+    };
+    for (const std::string& damaged : damagedLines) {
+        const Settings s = readText("[open]\r\ncom=3\r\n" + damaged + "\r\nlang=2\r\n"
+                                    "[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0=136-174MHz\r\n");
+        EXPECT_EQ(s.com, 3) << damaged.substr(0, 12);
+        EXPECT_EQ(s.skin, 1) << damaged.substr(0, 12);
+        EXPECT_EQ(s.lang, 2) << damaged.substr(0, 12);
+        EXPECT_EQ(s.bands[0], (BandListSetting{{"136-174MHz"}, 0})) << damaged.substr(0, 12);
+    }
+}
+
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile)
 {
     writeBytes(path, exampleFile);
