@@ -136,6 +136,24 @@ TEST_F(SettingsFileTest, OurKeysAreCheckedBeforeUse)
     EXPECT_TRUE(good.fastTransfer);
 }
 
+TEST_F(SettingsFileTest, AccessCodeMustFitAHandshakeFrame)
+{
+    const std::string builtIn = Settings{}.accessCode;
+    const struct {
+        std::string value;
+        std::string used;
+    } cases[] = {
+        {"4b52", "4B52"},
+        {std::string(2 * 255, 'A'), std::string(2 * 255, 'A')},
+        {std::string(2 * 256, 'A'), builtIn},  // more bytes than a count byte can say
+        {"4B5", builtIn},
+        {"4G", builtIn},
+        {"", builtIn},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readText("[radio]\r\naccesscode=" + c.value + "\r\n").accessCode, c.used) << c.value;
+}
+
 TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
 {
     EXPECT_EQ(readText("\0\xFF\xFE[open]\r\ncom=2"s), Settings{});
