@@ -59,9 +59,12 @@ bool isPassword(std::string_view text)
     return text.size() == 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isHexPairs(std::string_view text)
+// An access code must fit a frame, whose count byte says at most 255.
+constexpr std::size_t MaxAccessCodeDigits = 2 * 255;
+
+bool isAccessCode(std::string_view text)
 {
-    return !text.empty() && text.size() % 2 == 0 &&
+    return !text.empty() && text.size() % 2 == 0 && text.size() <= MaxAccessCodeDigits &&
            std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
@@ -119,8 +122,10 @@ std::array<std::string, 4> Settings::defaultPorts()
 
 Settings readSettings(const std::string& path)
 {
+    // A damaged line costs only its own key: the rest of the user's choices
+    // must survive, since the file is rewritten at exit.
     std::vector<std::string> lines;
-    if (readTextLines(path, SettingsLimits, lines))
+    if (readTextLines(path, SettingsLimits, lines, DamagedLines::LeaveOut))
         lines.clear();
     const IniDocument ini(lines);
 
@@ -137,7 +142,7 @@ Settings readSettings(const std::string& path)
 
     if (auto password = ini.value("radio", "defaultpassword"); password && isPassword(*password))
         s.defaultPassword = *password;
-    if (auto code = ini.value("radio", "accesscode"); code && isHexPairs(*code))
+    if (auto code = ini.value("radio", "accesscode"); code && isAccessCode(*code))
         s.accessCode = upper(*code);
     s.fastTransfer = ini.integer("radio", "fast").value_or(0) != 0;
     for (std::size_t port = 0; port < portKeys.size(); ++port)

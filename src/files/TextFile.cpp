@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 
 #include "files/FileBytes.h"
 #include "files/Gbk.h"
@@ -21,36 +22,46 @@ std::size_t lineAt(std::string_view text, std::size_t offset)
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
 
+// The UTF-8 text of one line of code page 936, or why it is no line of ours.
+std::variant<std::string, UserMessage> decodeLine(std::string_view gbk, std::size_t maxCharacters)
+{
+    Recoded decoded = gbkToUtf8(gbk);
+    if (!decoded.ok())
+        return UserMessage{IdNotCodePage936};
+    if (std::any_of(decoded.text.begin(), decoded.text.end(), isControl))
+        return UserMessage{IdControlCharacters};
+    if (utf8Length(decoded.text) > maxCharacters)
+        return UserMessage{IdLineTooLong, {maxCharacters}};
+    return std::move(decoded.text);
+}
+
 }  // namespace
 
 std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines)
+                                         std::vector<std::string>& lines, DamagedLines damaged)
 {
     std::string bytes;
     if (auto error = readFileBytes(path, limits.maxBytes, bytes))
         return error;
 
-    const Recoded decoded = gbkToUtf8(bytes);
-    if (!decoded.ok())
-        return UserMessage{IdFileLineProblem, {path, lineAt(bytes, decoded.failedAt), UserMessage{IdNotCodePage936}}};
-
+    // Code page 936 never uses the LF byte inside a character, so the bytes
+    // are cut into lines first and a damaged line spoils only itself.
     std::vector<std::string> result;
-    std::string_view rest = decoded.text;
+    std::size_t lineNumber = 0;
+    std::string_view rest = bytes;
     while (!rest.empty()) {
+        ++lineNumber;
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        const auto lineProblem = [&](UserMessage why) {
-            return UserMessage{IdFileLineProblem, {path, result.size() + 1, std::move(why)}};
-        };
-        if (std::any_of(line.begin(), line.end(), isControl))
-            return lineProblem({IdControlCharacters});
-        if (utf8Length(line) > limits.maxLineCharacters)
-            return lineProblem({IdLineTooLong, {limits.maxLineCharacters}});
-        result.emplace_back(line);
+        auto decoded = decodeLine(line, limits.maxLineCharacters);
+        if (auto* text = std::get_if<std::string>(&decoded))
+            result.push_back(std::move(*text));
+        else if (damaged == DamagedLines::RefuseFile)
+            return UserMessage{IdFileLineProblem, {path, lineNumber, std::get<UserMessage>(std::move(decoded))}};
     }
     lines = std::move(result);
     return std::nullopt;

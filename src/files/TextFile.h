@@ -16,12 +16,20 @@ struct TextFileLimits {
     std::size_t maxLineCharacters;
 };
 
+// What becomes of a line that is no text of ours: bytes outside code page
+// 936, a control character, or more characters than the limit.
+enum class DamagedLines {
+    RefuseFile,  // the whole file is refused, naming that line
+    LeaveOut,    // that line is dropped and the others are read
+};
+
 // Reads and decodes the whole file into UTF-8 `lines` (without line ends).
 // Returns a message naming the file, and the line where that applies, when
-// the file cannot be read, is too large, has a line that is too long, or
-// holds bytes that are not text.
+// the file cannot be read, is too large, or has a damaged line that
+// `damaged` does not leave out.
 std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines);
+                                         std::vector<std::string>& lines,
+                                         DamagedLines damaged = DamagedLines::RefuseFile);
 
 // Encodes `lines` (UTF-8), ends every one with CR LF and writes the file
 // atomically. Returns a message when a text has no code page 936 form or the

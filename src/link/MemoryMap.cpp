@@ -31,7 +31,8 @@ std::string passwordWriteFrame(std::string_view record)
 
 std::string handshakeRequest(std::string_view accessCode)
 {
-    return "0205" + std::string(accessCode);
+    // The count byte follows the code, so a code of another length still makes a sound frame.
+    return "02" + hexByte(static_cast<unsigned>(accessCode.size() / 2)) + std::string(accessCode);
 }
 
 }  // namespace kd72

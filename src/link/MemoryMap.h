@@ -32,7 +32,7 @@ std::string channelWriteFrame(int channel, std::string_view record);
 std::string settingsWriteFrame(std::string_view record);
 // "57080CD0" + 12 data digits.
 std::string passwordWriteFrame(std::string_view record);
-// "0205" + the five access-code bytes.
+// "02", the number of access-code bytes ("05" for the built-in code), the code.
 std::string handshakeRequest(std::string_view accessCode);
 
 }  // namespace kd72

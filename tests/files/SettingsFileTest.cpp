@@ -136,10 +136,45 @@ TEST_F(SettingsFileTest, OurKeysAreCheckedBeforeUse)
     EXPECT_TRUE(good.fastTransfer);
 }
 
+TEST_F(SettingsFileTest, AccessCodeMustFitAHandshakeFrame)
+{
+    const std::string builtIn = Settings{}.accessCode;
+    const struct {
+        std::string value;
+        std::string used;
+    } cases[] = {
+        {"4b52", "4B52"},
+        {std::string(2 * 255, 'A'), std::string(2 * 255, 'A')},
+        {std::string(2 * 256, 'A'), builtIn},  // more bytes than a count byte can say
+        {"4B5", builtIn},
+        {"4G", builtIn},
+        {"", builtIn},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readText("[radio]\r\naccesscode=" + c.value + "\r\n").accessCode, c.used) << c.value;
+}
+
 TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
 {
     EXPECT_EQ(readText("\0\xFF\xFE[open]\r\ncom=2"s), Settings{});
     EXPECT_EQ(readText(std::string(2 * 1024 * 1024, 'x')), Settings{});
+}
+
+TEST_F(SettingsFileTest, DamagedLineCostsOnlyItsOwnKey)
+{
+    const std::string damagedLines[] = {
+        "skin=\xFF\xFF",                      // no code page 936 text
+        "skin=2\x1A",                         // a control character
+        "skin=" + std::string(70000, '2'),    // longer than any line of ours
+    };
+    for (const std::string& damaged : damagedLines) {
+        const Settings s = readText("[open]\r\ncom=3\r\n" + damaged + "\r\nlang=2\r\n"
+                                    "[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0=136-174MHz\r\n");
+        EXPECT_EQ(s.com, 3) << damaged.substr(0, 12);
+        EXPECT_EQ(s.skin, 1) << damaged.substr(0, 12);
+        EXPECT_EQ(s.lang, 2) << damaged.substr(0, 12);
+        EXPECT_EQ(s.bands[0], (BandListSetting{{"136-174MHz"}, 0})) << damaged.substr(0, 12);
+    }
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile)

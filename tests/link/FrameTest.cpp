@@ -32,6 +32,20 @@ TEST(MemoryMapTest, ChannelAddressesAreSixteenTimesTheChannel)
     EXPECT_EQ(channelWriteFrame(1, std::string(32, 'F')), "57120010" + std::string(32, 'F'));
 }
 
+TEST(MemoryMapTest, HandshakeCountByteFollowsTheAccessCode)
+{
+    const struct {
+        std::string accessCode;
+        std::string frame;
+    } cases[] = {
+        {std::string(DefaultAccessCode), "02054B5237715A02"},
+        {"4B52", "02024B5219"},
+        {"4B5237715A01", "02064B5237715A0100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BytesToHex(HexToFrame(handshakeRequest(c.accessCode))), c.frame) << c.accessCode;
+}
+
 struct ReplyCase {
     const char* name;
     std::string reply;
