@@ -103,5 +103,24 @@ TEST_F(OptionsPageTest, PasswordBoxFiltersAndFallsBack)
     EXPECT_FALSE(box.isEnabled());
 }
 
+TEST_F(OptionsPageTest, PasswordFallsBackOnlyWhenTheFocusMovesWithinTheWindow)
+{
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::ActiveWindowFocusReason, false},  // another window in front
+        {Qt::PopupFocusReason, false},         // a menu opened
+        {Qt::MouseFocusReason, true},
+        {Qt::TabFocusReason, true},
+    };
+    page.check(OptionFlag::ChangePassword).click();
+    QLineEdit& box = page.passwordBox();
+    for (const auto& [reason, fallsBack] : cases) {
+        box.setText(QStringLiteral("12"));
+        emit box.textEdited(box.text());
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(&box, &out);
+        EXPECT_EQ(box.text(), fallsBack ? QStringLiteral("123123") : QStringLiteral("12")) << reason;
+    }
+}
+
 }  // namespace
 }  // namespace kd72::ui::test
