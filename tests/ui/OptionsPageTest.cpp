@@ -56,6 +56,20 @@ TEST_F(OptionsPageTest, VfoMrCouplingRunsOnlyForTheUser)
     }
 }
 
+TEST_F(OptionsPageTest, PickingTheSelectedItemAgainRunsNoRule)
+{
+    // A channel file switched to VFO without the rule; the MR display box stays usable.
+    userPicks(OptionBox::VfoMr, 0);
+    userPicks(OptionBox::MrDisplay, 0);
+    options.programSelect(OptionBox::VfoMr, VfoItem);
+    const std::pair<OptionBox, int> repicks[] = {{OptionBox::VfoMr, VfoItem}, {OptionBox::MrDisplay, 0}};
+    for (const auto& [box, index] : repicks) {
+        userPicks(box, index);
+        EXPECT_TRUE(page.box(OptionBox::MrDisplay).isEnabled()) << static_cast<int>(box);
+        EXPECT_EQ(page.box(OptionBox::MrDisplay).currentIndex(), 0) << static_cast<int>(box);
+    }
+}
+
 TEST_F(OptionsPageTest, MrDisplayReturnsToMrFreqWhileInVfo)
 {
     userPicks(OptionBox::VfoMr, 0);
