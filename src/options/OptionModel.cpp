@@ -132,8 +132,9 @@ bool OptionModel::checked(OptionFlag flag) const
 void OptionModel::userSelect(OptionBox box, int index)
 {
     Box& b = boxes_[static_cast<int>(box)];
-    // The user can only pick an item of a box that is enabled.
-    if (!b.enabled || index < 0 || index >= static_cast<int>(b.items.size()))
+    // The user can only pick an item of a box that is enabled; picking the
+    // item already selected changes nothing and runs no rule.
+    if (!b.enabled || index < 0 || index >= static_cast<int>(b.items.size()) || index == b.selected)
         return;
     notifyAfter([&] {
         b.selected = index;

@@ -54,7 +54,7 @@ public:
     std::string selectedText(OptionBox box) const;  // empty when nothing is selected
     bool enabled(OptionBox box) const;
 
-    // The user picked an item: rules 1 (VFO/MR) and 2 (MR display) run.
+    // The user picked another item: rules 1 (VFO/MR) and 2 (MR display) run.
     void userSelect(OptionBox box, int index);
     // The program selects an item; no coupling rule runs. An index outside the
     // list leaves the box without a selection.

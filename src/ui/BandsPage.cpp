@@ -37,7 +37,10 @@ BandsPage::BandsPage(BandLists& bands, QWidget* parent) : QWidget(parent), bands
         auto* combo = new QComboBox(this);
         combo->setObjectName(listControls[at(list)].list);
         combo->setMinimumWidth(140);
+        // Picking the item already in force is no change and leaves the caption.
         connect(combo, &QComboBox::activated, this, [this, list](int index) {
+            if (index == bands_.selected(list))
+                return;
             bands_.select(list, index);
             if (changesCaption(list))
                 emit captionRuleApplies();

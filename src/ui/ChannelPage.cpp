@@ -203,6 +203,8 @@ void ChannelPage::commitTyping()
 
 void ChannelPage::hideEditors() { d->editing.hideEditors(); }
 
+void ChannelPage::hideToneList() { d->view.hideEditor(Editor::Tone); }
+
 void ChannelPage::clearFrequencyEditor() { d->frequency->clear(); }
 
 void ChannelPage::moveSelectionToStart() { d->view.moveGridSelection(1, 1); }

@@ -22,6 +22,8 @@ public:
     void commitTyping();
     // Hides the frequency editor, the tone list and the mode list.
     void hideEditors();
+    // Hides the tone list alone, writing nothing back.
+    void hideToneList();
     // Empties the frequency editor's text.
     void clearFrequencyEditor();
     // Moves the grid's selection to column 1, then to row 1, with the grid's

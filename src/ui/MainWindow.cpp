@@ -211,7 +211,13 @@ bool Tform1::prepareWholeTable()
     return true;
 }
 
-void Tform1::fsef1Click() { confirm(PendingNewTable); }
+// An open tone list would otherwise stay over the grid behind the question
+// and after Cancel.
+void Tform1::fsef1Click()
+{
+    channelPage_->hideToneList();
+    confirm(PendingNewTable);
+}
 
 void Tform1::bsSkinButton9Click() { confirm(PendingClearChannels); }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,8 +231,13 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
-    if (watched == password_ && event->type() == QEvent::FocusOut)
-        options_.leavePasswordBox();
+    // Another window or a menu taking the focus for a while is no leaving:
+    // the caret is back in the box afterwards, with the digits typed so far.
+    if (watched == password_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            options_.leavePasswordBox();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

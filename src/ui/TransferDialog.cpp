@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 
 #include "ui/TransferRunner.h"
@@ -81,10 +82,14 @@ void TR_and_W::prepareFor(TransferKind kind, const QString& caption, const QStri
 }
 
 // FormShow: the first channel inside the band in force is found again every
-// time, as the table may have changed since the last opening.
+// time, as the table may have changed since the last opening. A dialog that
+// comes back from being minimised is not opened again; a transfer may be
+// running then.
 void TR_and_W::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     backend_.prepare(ws_);
     start_->setFocus();
 }

@@ -36,6 +36,17 @@ TEST_F(Bands, UserChangeAppliesCaptionRuleExceptBand1Tx)
     EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72    [136-174MHz]"));
 }
 
+TEST_F(Bands, PickingTheItemInForceAgainLeavesTheCaption)
+{
+    startWindows(backend);
+    for (auto list : {BandList::Band1Rx, BandList::Band2Rx, BandList::Band2Tx}) {
+        ws().bands.append(list, "400-470MHz");
+        ws().bands.select(list, 0);
+        emit form().bandsPage().list(list).activated(0);
+        EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72")) << static_cast<int>(list);
+    }
+}
+
 TEST_F(Bands, ProgramSelectionLeavesCaption)
 {
     startWindows(backend);

@@ -1,6 +1,12 @@
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+
 #include "WindowFixture.h"
 #include "app/Workspace.h"
+#include "ui/ChannelGrid.h"
 #include "ui/MainMenu.h"
+#include "ui/MainToolbar.h"
 
 namespace kd72::ui::test {
 namespace {
@@ -29,6 +35,26 @@ TEST_F(Confirm, NewThenCancelChangesNothing)
     EXPECT_EQ(ws().edit.PendingAction, PendingNewTable);
     EXPECT_EQ(ws().table.cell(ColRxFreq, 5), "435.01250");
     EXPECT_EQ(ws().options.selected(OptionBox::Step), 0);
+}
+
+TEST_F(Confirm, NewHidesAnOpenToneListAlsoWhenCancelled)
+{
+    confirmAnswer = QDialog::Rejected;
+    auto* grid = form().findChild<ChannelGrid*>("StringAlignGrid1");
+    auto* tone = form().findChild<QComboBox*>("ComboBox1");
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"menu", [this] { form().menu().fsef1->trigger(); }},
+        {"toolbar", [this] { form().toolbar().bsSkinSpeedButton1->click(); }},
+    };
+    for (const auto& [name, chooseNew] : entries) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(ColRxTone, 5).center());
+        ASSERT_TRUE(tone->isVisible()) << name;
+        const std::size_t asked = messagesShown.size();
+        chooseNew();
+        EXPECT_EQ(messagesShown.size(), asked + 1) << name;
+        EXPECT_FALSE(tone->isVisible()) << name;
+        EXPECT_EQ(ws().table.cell(ColRxFreq, 5), "435.01250") << name;
+    }
 }
 
 TEST_F(Confirm, NewThenOkResetsOptionsAndEmptiesTable)

@@ -56,6 +56,20 @@ TEST_F(OptionsPageTest, VfoMrCouplingRunsOnlyForTheUser)
     }
 }
 
+TEST_F(OptionsPageTest, PickingTheSelectedItemAgainRunsNoRule)
+{
+    // A channel file switched to VFO without the rule; the MR display box stays usable.
+    userPicks(OptionBox::VfoMr, 0);
+    userPicks(OptionBox::MrDisplay, 0);
+    options.programSelect(OptionBox::VfoMr, VfoItem);
+    const std::pair<OptionBox, int> repicks[] = {{OptionBox::VfoMr, VfoItem}, {OptionBox::MrDisplay, 0}};
+    for (const auto& [box, index] : repicks) {
+        userPicks(box, index);
+        EXPECT_TRUE(page.box(OptionBox::MrDisplay).isEnabled()) << static_cast<int>(box);
+        EXPECT_EQ(page.box(OptionBox::MrDisplay).currentIndex(), 0) << static_cast<int>(box);
+    }
+}
+
 TEST_F(OptionsPageTest, MrDisplayReturnsToMrFreqWhileInVfo)
 {
     userPicks(OptionBox::VfoMr, 0);
@@ -101,6 +115,25 @@ TEST_F(OptionsPageTest, PasswordBoxFiltersAndFallsBack)
     page.check(OptionFlag::ChangePassword).click();
     EXPECT_EQ(options.password(), "987654");
     EXPECT_FALSE(box.isEnabled());
+}
+
+TEST_F(OptionsPageTest, PasswordFallsBackOnlyWhenTheFocusMovesWithinTheWindow)
+{
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::ActiveWindowFocusReason, false},  // another window in front
+        {Qt::PopupFocusReason, false},         // a menu opened
+        {Qt::MouseFocusReason, true},
+        {Qt::TabFocusReason, true},
+    };
+    page.check(OptionFlag::ChangePassword).click();
+    QLineEdit& box = page.passwordBox();
+    for (const auto& [reason, fallsBack] : cases) {
+        box.setText(QStringLiteral("12"));
+        emit box.textEdited(box.text());
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(&box, &out);
+        EXPECT_EQ(box.text(), fallsBack ? QStringLiteral("123123") : QStringLiteral("12")) << reason;
+    }
 }
 
 }  // namespace

@@ -73,6 +73,24 @@ TEST_F(Transfer, WriteTakesItsCaptionsFromTheWriteCommands)
     EXPECT_EQ(windows->transferDialog().startButton().text(), QString::fromUtf8("写频"));
 }
 
+TEST_F(Transfer, RestoringTheMinimisedDialogIsNoNewOpening)
+{
+    startWindows(backend);
+    int preparedAfterRestore = 0;
+    onModal = [&](QDialog& dialog) {
+        dialog.show();
+        dialog.showMinimized();
+        QCoreApplication::processEvents();
+        dialog.showNormal();
+        QCoreApplication::processEvents();
+        preparedAfterRestore = backend.prepared;
+        dialog.close();
+        return dialog.result();
+    };
+    form().gs1Click();
+    EXPECT_EQ(preparedAfterRestore, 1);
+}
+
 TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
 {
     backend.outcome = TransferOutcome::Failed;
