@@ -279,4 +279,16 @@ void ChannelGrid::wheelEvent(QWheelEvent* event)
     }
 }
 
+void ChannelGrid::takeWheelOver(QWidget* overlay) { overlay->installEventFilter(this); }
+
+bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType()
+        && !static_cast<QWidget*>(watched)->hasFocus()) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
 }  // namespace kd72::ui

@@ -39,6 +39,10 @@ public:
     // The font a cell's text is drawn in.
     static QFont cellFont(int col, int row);
 
+    // A widget laid over the cells passes on the wheel turns made over it
+    // while it has no keyboard focus: they are the focused grid's.
+    void takeWheelOver(QWidget* overlay);
+
 signals:
     void selectCell(int col, int row);
     void clicked();
@@ -57,6 +61,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveTo(int col, int row);

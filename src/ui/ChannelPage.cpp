@@ -130,8 +130,10 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     d->mode->setTypingDiscarded(true);
     d->fillLists();
     for (QWidget* editor : {static_cast<QWidget*>(d->frequency), static_cast<QWidget*>(d->tone),
-                            static_cast<QWidget*>(d->mode)})
+                            static_cast<QWidget*>(d->mode)}) {
         editor->hide();
+        d->grid->takeWheelOver(editor);
+    }
 
     auto* autoFillButton = new HoldButton(QStringLiteral("自动添加"), this);
     autoFillButton->setObjectName("bsSkinButton6");

@@ -119,6 +119,27 @@ TEST_F(ChannelPageTest, FrequencyEditorFiltersKeys)
     EXPECT_EQ(frequency->text(), "435.67890");
 }
 
+// The grid keeps the focus while an editor is only shown over its cell, so a
+// wheel turn over that editor is the grid's: one row down, the cell untouched.
+TEST_F(ChannelPageTest, AWheelTurnOverAnUnfocusedEditorMovesTheGrid)
+{
+    putChannel(5, "435.00000");
+    putChannel(6, "436.00000");
+    const std::pair<int, QWidget*> editors[] = {
+        {ColRxFreq, frequency}, {ColRxTone, tone}, {ColTxTone, tone}, {ColVoiceMode, mode}};
+    for (const auto& [col, editor] : editors) {
+        click(col, 5);
+        ASSERT_TRUE(editor->isVisible()) << col;
+        const QString before = cell(col, 5);
+        const QPointF pos = QRectF(editor->rect()).center();
+        QWheelEvent event(pos, editor->mapToGlobal(pos), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor, &event);
+        EXPECT_EQ(grid->row(), 6) << col;
+        EXPECT_EQ(cell(col, 5), before) << col;
+    }
+}
+
 TEST_F(ChannelPageTest, PowerCellTogglesOnEveryClickButNotOnArrows)
 {
     putChannel(3, "435.00000");
