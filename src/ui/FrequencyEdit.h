@@ -7,8 +7,9 @@
 namespace kd72::ui {
 
 // bsSkinEdit1: the frequency editor laid over a frequency cell. Every typed
-// character passes `accepts` first (Enter included, which it handles itself);
-// every key release is reported, so the cell can follow the text.
+// character passes `accepts` first (Enter included, which it handles itself),
+// also those an input method composes; nothing is pasted. Every key release
+// is reported, so the cell can follow the text.
 class FrequencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace kd72::ui

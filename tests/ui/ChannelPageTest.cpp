@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -117,6 +119,25 @@ TEST_F(ChannelPageTest, FrequencyEditorFiltersKeys)
     EXPECT_EQ(frequency->text(), "435.67890");
     QTest::keyClick(frequency, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(frequency->text(), "435.67890");
+}
+
+// Only typed keys that pass the filter reach the text: no paste by any key,
+// no text composed by an input method past the filter.
+TEST_F(ChannelPageTest, NothingReachesTheFrequencyEditorPastTheKeyFilter)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    click(ColRxFreq, 2);
+    QTest::mouseClick(frequency, Qt::LeftButton);
+    QTest::keyClicks(frequency, "43");
+    for (const QKeySequence& paste : QKeySequence::keyBindings(QKeySequence::Paste))
+        QTest::keySequence(frequency, paste);
+    EXPECT_EQ(frequency->text(), "43");
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\uFF15x5.6"));
+    QApplication::sendEvent(frequency, &composed);
+    EXPECT_EQ(frequency->text(), "435.6");
+    EXPECT_EQ(cell(ColRxFreq, 2), "435.6") << "the cell follows as after a key";
 }
 
 // The grid keeps the focus while an editor is only shown over its cell, so a
