@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include "table/CellEditing.h"
 
 namespace kd72::ui {
@@ -42,6 +44,20 @@ void FrequencyEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
     else
         event->accept();
+    // A longer text shown from a cell takes no more, and once shortened no
+    // more than nine characters again.
+    allowLength(text().size());
+}
+
+void FrequencyEdit::showText(const QString& text)
+{
+    allowLength(text.size());
+    setText(text);
+}
+
+void FrequencyEdit::allowLength(qsizetype length)
+{
+    setMaxLength(static_cast<int>(std::max<qsizetype>(FrequencyEditorMaxLength, length)));
 }
 
 void FrequencyEdit::keyReleaseEvent(QKeyEvent* event)

@@ -17,6 +17,11 @@ public:
 
     std::function<bool(char32_t)> accepts;
 
+    // Shows a cell's text whole, also one longer than typing may make it: the
+    // nine-character limit is on typing, and a cut-off text would be copied
+    // back into the cell by the next key release.
+    void showText(const QString& text);
+
 signals:
     void keyReleased();
 
@@ -25,6 +30,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Typing stops at nine characters or at the length of a longer text shown.
+    void allowLength(qsizetype length);
 };
 
 }  // namespace kd72::ui

@@ -121,6 +121,21 @@ TEST_F(ChannelPageTest, FrequencyEditorFiltersKeys)
     EXPECT_EQ(frequency->text(), "435.67890");
 }
 
+// The nine-character limit is on typing: a longer text from a channel file is
+// shown whole, and a key that only moves the caret leaves the cell as it was.
+TEST_F(ChannelPageTest, TheFrequencyEditorShowsALongerCellWholeAndLimitsOnlyTyping)
+{
+    ws.table.setCell(ColRxFreq, 3, "435.0125000");
+    click(ColRxFreq, 3);
+    EXPECT_EQ(frequency->text(), "435.0125000");
+    QTest::mouseClick(frequency, Qt::LeftButton);
+    QTest::keyClick(frequency, Qt::Key_End);
+    EXPECT_EQ(cell(ColRxFreq, 3), "435.0125000");
+
+    QTest::keyClicks(frequency, "\b\b\b12");
+    EXPECT_EQ(frequency->text(), "435.01251");
+}
+
 // Only typed keys that pass the filter reach the text: no paste by any key,
 // no text composed by an input method past the filter.
 TEST_F(ChannelPageTest, NothingReachesTheFrequencyEditorPastTheKeyFilter)
