@@ -270,6 +270,10 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
 void ChannelGrid::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    // As a click would: a list editor with the focus loses it, and so writes
+    // its value, before the selection moves away from its cell.
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
     wheelDelta_ += event->angleDelta().y();
     while (std::abs(wheelDelta_) >= WheelNotch) {
         const bool down = wheelDelta_ < 0;

@@ -13,7 +13,7 @@ namespace kd72::ui {
 // this order, a select-cell for the target before every move (also for a
 // mouse press on the current cell), the move, and a click after the move (on
 // mouse release for a press). A key is reported before the grid handles it, a
-// wheel notch before the grid moves one row. Its colours and fonts are painted
+// wheel notch before the grid moves one row; a wheel turn focuses the grid. Its colours and fonts are painted
 // here, so no style sheet can change them.
 class ChannelGrid : public QAbstractScrollArea {
     Q_OBJECT

@@ -237,6 +237,23 @@ TEST_F(ChannelPageTest, ModeListIgnoresTypingAndWritesWhenLeft)
     EXPECT_FALSE(mode->isVisible());
 }
 
+// A wheel turn over the grid takes the focus to it first, as a click does, so
+// a list that had the focus writes its choice before the selection moves.
+TEST_F(ChannelPageTest, AWheelTurnOverTheGridFirstTakesTheFocusFromAList)
+{
+    putChannel(2, "435.00000");
+    putChannel(3, "436.00000");
+    click(ColVoiceMode, 2);
+    mode->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(mode, Qt::Key_Down);
+    wheelDown();
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(cell(ColVoiceMode, 2), QString::fromStdString(w.TextComp));
+    EXPECT_EQ(grid->row(), 3);
+    EXPECT_TRUE(mode->isVisible()) << "opened again over the next row";
+    EXPECT_EQ(mode->pos(), expectedPlace(ColVoiceMode, 3));
+}
+
 TEST_F(ChannelPageTest, ScrollingHidesTheEditor)
 {
     click(ColRxFreq, 1);
