@@ -320,6 +320,27 @@ TEST_F(ChannelPageTest, AConversionErrorIsReportedOnceAndTheStateStays)
     EXPECT_EQ(grid->row(), 2);
 }
 
+// The error box must not come up while the mouse button is still down on the
+// grid: it would swallow the release and with it the click that opens the
+// new cell, and every later click would fail on the same old cell again.
+TEST_F(ChannelPageTest, AConversionErrorOnLeavingByMouseIsReportedAfterTheRelease)
+{
+    ws.bands.append(BandList::Band1Rx, "abc-defMHz");
+    ws.bands.select(BandList::Band1Rx, 1);
+    click(ColRxFreq, 1);
+    typeDigitInGrid(Qt::Key_4);
+    QSignalSpy failed(&page, &ChannelPage::conversionFailed);
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at(ColPower, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 0);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at(ColPower, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(ws.edit.CurCol, ColPower);
+    EXPECT_EQ(ws.edit.CurRow, 2);
+}
+
 TEST_F(ChannelPageTest, ClearButtonOnlyAsks)
 {
     putChannel(1, "435.00000");
