@@ -10,6 +10,9 @@ CellListEditor::CellListEditor(const QString& name, QSize size, QWidget* parent)
     setObjectName(name);
     setFixedSize(size);
     setEditable(false);
+    // A list shown over its cell is not focused; a wheel turn over it must not
+    // take the focus, so that the grid gets the turn (ChannelGrid::takeWheelOver).
+    setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 

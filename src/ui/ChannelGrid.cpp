@@ -270,6 +270,10 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
 void ChannelGrid::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    // As a click would: a list editor with the focus loses it, and so writes
+    // its value, before the selection moves away from its cell.
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
     wheelDelta_ += event->angleDelta().y();
     while (std::abs(wheelDelta_) >= WheelNotch) {
         const bool down = wheelDelta_ < 0;
@@ -277,6 +281,18 @@ void ChannelGrid::wheelEvent(QWheelEvent* event)
         emit wheelTurned(down);
         moveTo(col_, std::clamp(row_ + (down ? 1 : -1), 1, ChannelCount));
     }
+}
+
+void ChannelGrid::takeWheelOver(QWidget* overlay) { overlay->installEventFilter(this); }
+
+bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType()
+        && !static_cast<QWidget*>(watched)->hasFocus()) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 }  // namespace kd72::ui

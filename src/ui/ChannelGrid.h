@@ -13,7 +13,7 @@ namespace kd72::ui {
 // this order, a select-cell for the target before every move (also for a
 // mouse press on the current cell), the move, and a click after the move (on
 // mouse release for a press). A key is reported before the grid handles it, a
-// wheel notch before the grid moves one row. Its colours and fonts are painted
+// wheel notch before the grid moves one row; a wheel turn focuses the grid. Its colours and fonts are painted
 // here, so no style sheet can change them.
 class ChannelGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -39,6 +39,10 @@ public:
     // The font a cell's text is drawn in.
     static QFont cellFont(int col, int row);
 
+    // A widget laid over the cells passes on the wheel turns made over it
+    // while it has no keyboard focus: they are the focused grid's.
+    void takeWheelOver(QWidget* overlay);
+
 signals:
     void selectCell(int col, int row);
     void clicked();
@@ -57,6 +61,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveTo(int col, int row);

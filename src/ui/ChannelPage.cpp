@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+
 #include "app/Workspace.h"
 #include "codec/ToneList.h"
 #include "table/AutoFill.h"
@@ -59,6 +62,10 @@ struct ChannelPage::Private {
     // after the event that caused it has been handled.
     template <typename Action>
     void guarded(Action&& action);
+    // The message of the conversion error that ended `action`, if one did.
+    template <typename Action>
+    static std::optional<QString> failureOf(Action&& action);
+    void report(const QString& message);
     void fillLists();
 
     ChannelPage* page;
@@ -74,6 +81,10 @@ struct ChannelPage::Private {
     RowOperations rows;
     QtRepeatTimer timer;
     AutoFill autoFill;
+    // A failed commit of the cell being left waits for the click that follows
+    // the move: an error box shown while the mouse button is still down would
+    // swallow the release, and with it the click that opens the new cell.
+    std::optional<QString> failedLeaving;
 };
 
 ChannelPage::Private::Private(ChannelPage* page, Workspace& ws)
@@ -96,13 +107,25 @@ ChannelPage::Private::Private(ChannelPage* page, Workspace& ws)
 template <typename Action>
 void ChannelPage::Private::guarded(Action&& action)
 {
+    if (const auto message = failureOf(action))
+        report(*message);
+}
+
+template <typename Action>
+std::optional<QString> ChannelPage::Private::failureOf(Action&& action)
+{
     try {
         action();
     } catch (const ConversionError& error) {
-        const QString message = QString::fromUtf8(error.what());
-        QMetaObject::invokeMethod(page, [p = page, message] { emit p->conversionFailed(message); },
-                                  Qt::QueuedConnection);
+        return QString::fromUtf8(error.what());
     }
+    return std::nullopt;
+}
+
+void ChannelPage::Private::report(const QString& message)
+{
+    QMetaObject::invokeMethod(page, [p = page, message] { emit p->conversionFailed(message); },
+                              Qt::QueuedConnection);
 }
 
 void ChannelPage::Private::fillLists()
@@ -130,8 +153,10 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     d->mode->setTypingDiscarded(true);
     d->fillLists();
     for (QWidget* editor : {static_cast<QWidget*>(d->frequency), static_cast<QWidget*>(d->tone),
-                            static_cast<QWidget*>(d->mode)})
+                            static_cast<QWidget*>(d->mode)}) {
         editor->hide();
+        d->grid->takeWheelOver(editor);
+    }
 
     auto* autoFillButton = new HoldButton(QStringLiteral("自动添加"), this);
     autoFillButton->setObjectName("bsSkinButton6");
@@ -161,8 +186,15 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     layout->addStretch();
 
     Private* p = d;
-    connect(d->grid, &ChannelGrid::selectCell, this, [p] { p->guarded([p] { p->editing.selectCell(); }); });
-    connect(d->grid, &ChannelGrid::clicked, this, [p] { p->editing.click(); });
+    connect(d->grid, &ChannelGrid::selectCell, this, [p] {
+        if (auto message = p->failureOf([p] { p->editing.selectCell(); }))
+            p->failedLeaving = std::move(message);
+    });
+    connect(d->grid, &ChannelGrid::clicked, this, [p] {
+        p->editing.click();
+        if (const auto message = std::exchange(p->failedLeaving, std::nullopt))
+            p->report(*message);
+    });
     connect(d->grid, &ChannelGrid::keyDown, this, [p](int key) { p->editing.keyDown(gridKey(key)); });
     connect(d->grid, &ChannelGrid::charTyped, this,
             [p](const QString& text) { p->editing.charTyped(text.toUcs4().value(0)); });

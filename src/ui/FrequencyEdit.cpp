@@ -1,6 +1,10 @@
 #include "ui/FrequencyEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 #include "table/CellEditing.h"
 
@@ -22,6 +26,11 @@ FrequencyEdit::FrequencyEdit(QWidget* parent) : QLineEdit(parent)
 
 void FrequencyEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Some paste keys (Shift+Insert) carry no character for the filter to refuse.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
     char32_t typed = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = EnterChar;
@@ -35,12 +44,51 @@ void FrequencyEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
     else
         event->accept();
+    // A longer text shown from a cell takes no more, and once shortened no
+    // more than nine characters again.
+    allowLength(text().size());
+}
+
+void FrequencyEdit::showText(const QString& text)
+{
+    allowLength(text.size());
+    setText(text);
+}
+
+void FrequencyEdit::allowLength(qsizetype length)
+{
+    setMaxLength(static_cast<int>(std::max<qsizetype>(FrequencyEditorMaxLength, length)));
 }
 
 void FrequencyEdit::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
     emit keyReleased();
+}
+
+void FrequencyEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method composes is typed as well: each character goes
+    // through the filter as a key of its own, and the cell follows as after
+    // a key release.
+    const QString composed = event->commitString();
+    for (const QChar c : composed) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        keyPressEvent(&key);
+    }
+    event->accept();
+    if (!composed.isEmpty())
+        emit keyReleased();
+}
+
+void FrequencyEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button would paste the selection where the platform has one.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 }  // namespace kd72::ui

@@ -7,8 +7,9 @@
 namespace kd72::ui {
 
 // bsSkinEdit1: the frequency editor laid over a frequency cell. Every typed
-// character passes `accepts` first (Enter included, which it handles itself);
-// every key release is reported, so the cell can follow the text.
+// character passes `accepts` first (Enter included, which it handles itself),
+// also those an input method composes; nothing is pasted. Every key release
+// is reported, so the cell can follow the text.
 class FrequencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,12 +17,23 @@ public:
 
     std::function<bool(char32_t)> accepts;
 
+    // Shows a cell's text whole, also one longer than typing may make it: the
+    // nine-character limit is on typing, and a cut-off text would be copied
+    // back into the cell by the next key release.
+    void showText(const QString& text);
+
 signals:
     void keyReleased();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Typing stops at nine characters or at the length of a longer text shown.
+    void allowLength(qsizetype length);
 };
 
 }  // namespace kd72::ui

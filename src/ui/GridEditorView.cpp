@@ -64,7 +64,7 @@ std::string GridEditorView::frequencyText() const { return frequency_.text().toS
 
 void GridEditorView::setFrequencyText(const std::string& text)
 {
-    frequency_.setText(QString::fromStdString(text));
+    frequency_.showText(QString::fromStdString(text));
 }
 
 void GridEditorView::focusFrequencyEditor()

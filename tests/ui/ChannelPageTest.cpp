@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -119,6 +121,61 @@ TEST_F(ChannelPageTest, FrequencyEditorFiltersKeys)
     EXPECT_EQ(frequency->text(), "435.67890");
 }
 
+// The nine-character limit is on typing: a longer text from a channel file is
+// shown whole, and a key that only moves the caret leaves the cell as it was.
+TEST_F(ChannelPageTest, TheFrequencyEditorShowsALongerCellWholeAndLimitsOnlyTyping)
+{
+    ws.table.setCell(ColRxFreq, 3, "435.0125000");
+    click(ColRxFreq, 3);
+    EXPECT_EQ(frequency->text(), "435.0125000");
+    QTest::mouseClick(frequency, Qt::LeftButton);
+    QTest::keyClick(frequency, Qt::Key_End);
+    EXPECT_EQ(cell(ColRxFreq, 3), "435.0125000");
+
+    QTest::keyClicks(frequency, "\b\b\b12");
+    EXPECT_EQ(frequency->text(), "435.01251");
+}
+
+// Only typed keys that pass the filter reach the text: no paste by any key,
+// no text composed by an input method past the filter.
+TEST_F(ChannelPageTest, NothingReachesTheFrequencyEditorPastTheKeyFilter)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    click(ColRxFreq, 2);
+    QTest::mouseClick(frequency, Qt::LeftButton);
+    QTest::keyClicks(frequency, "43");
+    for (const QKeySequence& paste : QKeySequence::keyBindings(QKeySequence::Paste))
+        QTest::keySequence(frequency, paste);
+    EXPECT_EQ(frequency->text(), "43");
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\uFF15x5.6"));
+    QApplication::sendEvent(frequency, &composed);
+    EXPECT_EQ(frequency->text(), "435.6");
+    EXPECT_EQ(cell(ColRxFreq, 2), "435.6") << "the cell follows as after a key";
+}
+
+// The grid keeps the focus while an editor is only shown over its cell, so a
+// wheel turn over that editor is the grid's: one row down, the cell untouched.
+TEST_F(ChannelPageTest, AWheelTurnOverAnUnfocusedEditorMovesTheGrid)
+{
+    putChannel(5, "435.00000");
+    putChannel(6, "436.00000");
+    const std::pair<int, QWidget*> editors[] = {
+        {ColRxFreq, frequency}, {ColRxTone, tone}, {ColTxTone, tone}, {ColVoiceMode, mode}};
+    for (const auto& [col, editor] : editors) {
+        click(col, 5);
+        ASSERT_TRUE(editor->isVisible()) << col;
+        const QString before = cell(col, 5);
+        const QPointF pos = QRectF(editor->rect()).center();
+        QWheelEvent event(pos, editor->mapToGlobal(pos), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor, &event);
+        EXPECT_EQ(grid->row(), 6) << col;
+        EXPECT_EQ(cell(col, 5), before) << col;
+    }
+}
+
 TEST_F(ChannelPageTest, PowerCellTogglesOnEveryClickButNotOnArrows)
 {
     putChannel(3, "435.00000");
@@ -178,6 +235,23 @@ TEST_F(ChannelPageTest, ModeListIgnoresTypingAndWritesWhenLeft)
     grid->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(cell(ColVoiceMode, 2), QString::fromStdString(w.TextComp));
     EXPECT_FALSE(mode->isVisible());
+}
+
+// A wheel turn over the grid takes the focus to it first, as a click does, so
+// a list that had the focus writes its choice before the selection moves.
+TEST_F(ChannelPageTest, AWheelTurnOverTheGridFirstTakesTheFocusFromAList)
+{
+    putChannel(2, "435.00000");
+    putChannel(3, "436.00000");
+    click(ColVoiceMode, 2);
+    mode->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(mode, Qt::Key_Down);
+    wheelDown();
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(cell(ColVoiceMode, 2), QString::fromStdString(w.TextComp));
+    EXPECT_EQ(grid->row(), 3);
+    EXPECT_TRUE(mode->isVisible()) << "opened again over the next row";
+    EXPECT_EQ(mode->pos(), expectedPlace(ColVoiceMode, 3));
 }
 
 TEST_F(ChannelPageTest, ScrollingHidesTheEditor)
@@ -244,6 +318,27 @@ TEST_F(ChannelPageTest, AConversionErrorIsReportedOnceAndTheStateStays)
     EXPECT_EQ(failed.at(0).at(0).toString(), "'abc' is not a valid floating point value");
     EXPECT_EQ(cell(ColRxFreq, 1), "4");
     EXPECT_EQ(grid->row(), 2);
+}
+
+// The error box must not come up while the mouse button is still down on the
+// grid: it would swallow the release and with it the click that opens the
+// new cell, and every later click would fail on the same old cell again.
+TEST_F(ChannelPageTest, AConversionErrorOnLeavingByMouseIsReportedAfterTheRelease)
+{
+    ws.bands.append(BandList::Band1Rx, "abc-defMHz");
+    ws.bands.select(BandList::Band1Rx, 1);
+    click(ColRxFreq, 1);
+    typeDigitInGrid(Qt::Key_4);
+    QSignalSpy failed(&page, &ChannelPage::conversionFailed);
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at(ColPower, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 0);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at(ColPower, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(ws.edit.CurCol, ColPower);
+    EXPECT_EQ(ws.edit.CurRow, 2);
 }
 
 TEST_F(ChannelPageTest, ClearButtonOnlyAsks)
