@@ -5,8 +5,6 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include <ostream>
-
 #include "WindowFixture.h"
 #include "app/Workspace.h"
 #include "table/GridLook.h"
@@ -24,9 +22,6 @@ struct LanguageCase {
     int headerMargin;   // free pixels a header keeps inside its column
     const char* name;
 };
-
-// Names the case in the test runner's listing instead of dumping its bytes.
-void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 // English headers keep 2 px on each side. The Chinese packs keep the users'
 // "QT/DQT解码" headers, which fill their 73 px columns without being clipped.
