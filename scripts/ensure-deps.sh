@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once.
-# Quiet when everything is already there.
+# Quiet when everything is already there. The widget tests measure texts, so
+# the fonts they are drawn in are part of the set-up.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev googletest
-          qt6-base-dev qt6-serialport-dev fonts-wqy-microhei locales)
+          qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-dejavu-core locales)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
