@@ -48,9 +48,6 @@ TransferOutcome LinkBackend::run(TransferKind kind, Workspace& ws, const Transfe
     {
         const std::lock_guard lock(engineMutex_);
         engine_ = &engine;
-        if (cancelRequested_)
-            engine.cancel();
-        cancelRequested_ = false;
     }
     const TransferResult result = kind == TransferKind::Read ? engine.read(ws) : engine.write(ws, firstChannelHex_);
     {
@@ -69,13 +66,13 @@ TransferOutcome LinkBackend::run(TransferKind kind, Workspace& ws, const Transfe
     return TransferOutcome::Failed;
 }
 
+// Only a transfer that is running can be cancelled: a request kept for later
+// would cancel the next transfer the moment it starts.
 void LinkBackend::cancel()
 {
     const std::lock_guard lock(engineMutex_);
     if (engine_)
         engine_->cancel();
-    else
-        cancelRequested_ = true;
 }
 
 std::unique_ptr<LinkBackend> simulatedRadioBackend()

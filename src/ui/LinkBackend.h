@@ -44,9 +44,8 @@ private:
     std::unique_ptr<SerialLine> line_;
     std::string firstChannelHex_ = "FF";
     UserMessage lastReason_;
-    std::mutex engineMutex_;  // guards engine_ and cancelRequested_ between the two threads
+    std::mutex engineMutex_;  // guards engine_ between the two threads
     TransferEngine* engine_ = nullptr;
-    bool cancelRequested_ = false;
 };
 
 // Every COM port answered by the one built-in simulated radio, which keeps
