@@ -2,6 +2,7 @@
 
 #include "codec/HexText.h"
 #include "codec/ToneList.h"
+#include "table/TextTrim.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -20,20 +21,12 @@ constexpr TypeBytes ReceiveTypes{"82", "C4", "E4"};
 constexpr TypeBytes TransmitTypes{"81", "C3", "E3"};
 
 // Blanks and control characters around a cell text do not count.
-std::string_view trimmed(std::string_view text)
-{
-    const auto isSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::optional<std::string> encodeTone(std::string_view cellText, const Vocabulary& words,
                                       const TypeBytes& types)
 {
-    const std::string_view text = trimmed(cellText);
+    const std::string_view text = trimmed(cellText, isBlankOrControl);
     if (text.empty() || text == words.TextOff)
         return std::string(NoToneField);
 

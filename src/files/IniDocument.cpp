@@ -4,19 +4,13 @@
 
 #include "files/IntegerText.h"
 #include "files/Utf8.h"
+#include "table/TextTrim.h"
 
 namespace kd72 {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -34,7 +28,7 @@ bool sameName(std::string_view a, std::string_view b)
 
 std::optional<int> readIniInteger(std::string_view text)
 {
-    text = trimmed(text);
+    text = trimmed(text, isBlank);
     int base = 10;
     if (text.size() > 2 && text[0] == '0' && lower(text[1]) == 'x') {
         text.remove_prefix(2);
@@ -53,16 +47,16 @@ IniDocument::IniDocument(const std::vector<std::string>& lines)
     std::string section;
     bool inSection = false;
     for (const std::string& raw : lines) {
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = trimmed(raw, isBlank);
         if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string_view::npos) {
-            section = std::string(trimmed(line.substr(1, line.find(']') - 1)));
+            section = std::string(trimmed(line.substr(1, line.find(']') - 1), isBlank));
             inSection = true;
             continue;
         }
         const auto equals = raw.find('=');
         if (!inSection || equals == std::string::npos)
             continue;
-        entries_.push_back({section, std::string(trimmed(std::string_view(raw).substr(0, equals))),
+        entries_.push_back({section, std::string(trimmed(std::string_view(raw).substr(0, equals), isBlank)),
                             std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters))});
     }
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "table/TextTrim.h"
+
 namespace kd72 {
 
 ConversionError::ConversionError(std::string_view text)
@@ -13,20 +15,13 @@ ConversionError::ConversionError(std::string_view text)
 
 namespace {
 
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
+bool isBlank(char c) { return c == ' '; }
 
 }  // namespace
 
 std::optional<double> tryReadNumber(std::string_view text)
 {
-    std::string_view digits = trimBlanks(text);
+    std::string_view digits = trimmed(text, isBlank);
     // from_chars takes a minus sign but no plus sign; a doubled sign stays wrong.
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
