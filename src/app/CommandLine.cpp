@@ -12,7 +12,7 @@
 #include "app/ProgressBar.h"
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "link/FirstChannel.h"
@@ -23,7 +23,7 @@
 #include "link/SteadyClock.h"
 #include "link/TransferEngine.h"
 #include "locale/LanguagePack.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "options/OptionModel.h"
 
 namespace kd72 {

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -2,7 +2,7 @@
 
 #include "codec/HexText.h"
 #include "codec/ToneList.h"
-#include "table/TextTrim.h"
+#include "base/TextTrim.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {

@@ -1,9 +1,9 @@
 #include "files/ChannelFile.h"
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/ChannelFileReader.h"
 #include "files/ChannelFileWriter.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "files/TextFile.h"
 
 namespace kd72 {

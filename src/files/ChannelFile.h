@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

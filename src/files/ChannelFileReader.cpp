@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/Utf8.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

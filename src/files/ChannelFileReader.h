@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/ChannelFileLayout.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {

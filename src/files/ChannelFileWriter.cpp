@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/ChannelFileLayout.h"
 #include "files/IntegerText.h"
 

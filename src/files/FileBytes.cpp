@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "files/IntegerText.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 #ifndef _WIN32
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

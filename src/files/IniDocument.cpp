@@ -4,7 +4,7 @@
 
 #include "files/IntegerText.h"
 #include "files/Utf8.h"
-#include "table/TextTrim.h"
+#include "base/TextTrim.h"
 
 namespace kd72 {
 

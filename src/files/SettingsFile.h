@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 #include "options/BandLists.h"
 
 namespace kd72 {

@@ -7,7 +7,7 @@
 #include "files/FileBytes.h"
 #include "files/Gbk.h"
 #include "files/Utf8.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -2,7 +2,7 @@
 
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

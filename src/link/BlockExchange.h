@@ -6,7 +6,7 @@
 
 #include "link/Link.h"
 #include "link/TransferResult.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

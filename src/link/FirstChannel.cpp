@@ -1,8 +1,8 @@
 #include "link/FirstChannel.h"
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "codec/HexText.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72 {
 

@@ -5,7 +5,7 @@
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -8,7 +8,7 @@
 
 #include "link/Clock.h"
 #include "link/SerialLine.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

@@ -8,7 +8,7 @@
 #include <charconv>
 #include <fstream>
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

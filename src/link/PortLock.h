@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

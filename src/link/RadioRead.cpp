@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "codec/BandLimitsRecord.h"
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/MemoryMap.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -7,7 +7,7 @@
 
 #include "link/BlockExchange.h"
 #include "link/TransferResult.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {

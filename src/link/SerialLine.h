@@ -5,7 +5,7 @@
 
 #include "link/Clock.h"
 #include "link/Frame.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

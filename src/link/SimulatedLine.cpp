@@ -1,6 +1,6 @@
 #include "link/SimulatedLine.h"
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "link/BlockExchange.h"
 #include "link/RadioRead.h"
 #include "link/RadioWrite.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

@@ -1,6 +1,6 @@
 #include "link/TransferResult.h"
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

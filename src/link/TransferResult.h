@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
 
@@ -17,17 +17,6 @@ Vocabulary packWords(const LanguagePack& pack)
         .TextNarrow = pack.text(IdTextNarrow),
         .TextComp = pack.text(IdTextComp),
         .TextScrambler = pack.text(IdTextScrambler),
-    };
-}
-
-NoticeTexts packNotices(const LanguagePack& pack)
-{
-    return {
-        .NoticeTitle = pack.text(IdNoticeTitle),
-        .PortFailText = pack.text(IdPortFailText),
-        .TransferFailText = pack.text(IdTransferFailText),
-        .ConfirmTitle = pack.text(IdConfirmTitle),
-        .ConfirmText = pack.text(IdConfirmText),
     };
 }
 
@@ -55,8 +44,6 @@ void rebuildOptionItems(const LanguagePack& pack, Workspace& ws)
 void applyPack(const LanguagePack& pack, Workspace& ws)
 {
     ws.words = packWords(pack);
-    ws.notices = packNotices(pack);
-    ws.messages = MessageTexts(pack);
     for (int col = 0; col < ColumnCount; ++col)
         ws.table.setCell(col, 0, pack.text(columnHeaderIds[col]));
     rebuildOptionItems(pack, ws);

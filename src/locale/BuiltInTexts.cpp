@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "locale/PackIds.h"
 
 namespace kd72 {

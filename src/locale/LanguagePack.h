@@ -39,8 +39,8 @@ private:
 std::string_view packNameAtStart(int language);
 std::string_view packNameFromMenu(int language);
 
-// Puts the pack's texts into the workspace: the vocabulary words, the notice
-// and message texts and the table's column headers; rebuilds the APO, time-out and band
+// Puts the pack's texts into the workspace: the vocabulary words and the
+// table's column headers; rebuilds the APO, time-out and band
 // select items keeping their selections; and rewrites the words already in
 // the channel table into the pack's words.
 void applyPack(const LanguagePack& pack, Workspace& ws);

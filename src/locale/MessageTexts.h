@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

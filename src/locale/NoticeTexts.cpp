@@ -1,5 +1,8 @@
 #include "locale/NoticeTexts.h"
 
+#include "locale/LanguagePack.h"
+#include "locale/PackIds.h"
+
 namespace kd72 {
 
 NoticeTexts NoticeTexts::builtIn()
@@ -11,6 +14,21 @@ NoticeTexts NoticeTexts::builtIn()
         .ConfirmTitle = "确认",
         .ConfirmText = "信道数据将被清除，是否继续？",
     };
+}
+
+NoticeTexts NoticeTexts::fromPack(const LanguagePack& pack)
+{
+    NoticeTexts notices = builtIn();
+    const auto take = [&pack](std::string& target, int id) {
+        if (std::string text = pack.text(id); !text.empty())
+            target = std::move(text);
+    };
+    take(notices.NoticeTitle, IdNoticeTitle);
+    take(notices.PortFailText, IdPortFailText);
+    take(notices.TransferFailText, IdTransferFailText);
+    take(notices.ConfirmTitle, IdConfirmTitle);
+    take(notices.ConfirmText, IdConfirmText);
+    return notices;
 }
 
 }  // namespace kd72

@@ -4,6 +4,8 @@
 
 namespace kd72 {
 
+class LanguagePack;
+
 // The texts the confirmation dialog shows, filled by the language pack.
 struct NoticeTexts {
     std::string NoticeTitle;       // pack id 58
@@ -15,6 +17,8 @@ struct NoticeTexts {
     // The Simplified Chinese pack's texts, used until a pack is loaded so that
     // no notice is ever shown as a blank box.
     static NoticeTexts builtIn();
+    // The pack's texts; a text the pack lacks stays the built-in one.
+    static NoticeTexts fromPack(const LanguagePack& pack);
 };
 
 }  // namespace kd72

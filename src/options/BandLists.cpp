@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "options/OptionModel.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72 {
 

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/EditingState.h"
 #include "table/ChannelTable.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -71,26 +70,23 @@ void fillNewChannel(ChannelTable& table, int row, const Vocabulary& words)
     table.setCell(ColVoiceMode, row, words.TextOff);
 }
 
-void sendallcell(ChannelTable& table, const EditingState& state, const Vocabulary& words,
-                 std::string_view bandText)
+void sendallcell(ChannelTable& table, int col, int row, const Vocabulary& words, std::string_view bandText)
 {
-    const int r = state.CurRow;
-    const int k = state.CurCol;
-    if (r < 1 || r > ChannelCount)
+    if (row < 1 || row > ChannelCount)
         return;
 
-    const bool isFrequencyColumn = k == ColRxFreq || k == ColTxFreq;
-    if (table.isChannel(r) && table.cell(ColRxTone, r).empty()) {
+    const bool isFrequencyColumn = col == ColRxFreq || col == ColTxFreq;
+    if (table.isChannel(row) && table.cell(ColRxTone, row).empty()) {
         // A channel just entered. Its receive frequency is what gets copied
         // into the transmit cell, so that is the text to commit, whichever
         // cell is current.
-        sendcell(table, ColRxFreq, r, bandText);
-        fillNewChannel(table, r, words);
-    } else if (isFrequencyColumn && !table.cell(k, r).empty()) {
-        sendcell(table, k, r, bandText);
-    } else if (!table.isChannel(r)) {
-        for (int col = ColRxTone; col < ColumnCount; ++col)
-            table.setCell(col, r, {});
+        sendcell(table, ColRxFreq, row, bandText);
+        fillNewChannel(table, row, words);
+    } else if (isFrequencyColumn && !table.cell(col, row).empty()) {
+        sendcell(table, col, row, bandText);
+    } else if (!table.isChannel(row)) {
+        for (int c = ColRxTone; c < ColumnCount; ++c)
+            table.setCell(c, row, {});
     }
 }
 

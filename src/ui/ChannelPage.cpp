@@ -9,13 +9,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "codec/ToneList.h"
-#include "table/AutoFill.h"
-#include "table/CellEditing.h"
+#include "editing/AutoFill.h"
+#include "editing/CellEditing.h"
 #include "table/FrequencyCommit.h"
-#include "table/NumberText.h"
-#include "table/RowOperations.h"
+#include "base/NumberText.h"
+#include "editing/RowOperations.h"
 #include "ui/CellListEditor.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelTableModel.h"
@@ -230,7 +230,7 @@ ChannelPage::~ChannelPage()
 void ChannelPage::commitTyping()
 {
     if (d->view.isEditorVisible(Editor::Frequency))
-        sendallcell(d->ws.table, d->ws.edit, d->ws.words, d->ws.bandTextInForce());
+        sendallcell(d->ws);
 }
 
 void ChannelPage::hideEditors() { d->editing.hideEditors(); }

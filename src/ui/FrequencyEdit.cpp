@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "table/CellEditing.h"
+#include "editing/CellEditing.h"
 
 namespace kd72::ui {
 

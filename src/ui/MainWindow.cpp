@@ -15,12 +15,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
 #include "ui/ChannelFileName.h"
@@ -97,7 +97,7 @@ void Tform1::attachDialogs(TaboutForm* about, TR_and_W* transfer, Tmessage1* mes
     about_ = about;
     transfer_ = transfer;
     message_ = message;
-    transfer_->onTransferFailed = [this] { notice(qs(ws_.notices.TransferFailText)); };
+    transfer_->onTransferFailed = [this] { notice(qs(notices_.TransferFailText)); };
 }
 
 void Tform1::buildPages()
@@ -195,7 +195,7 @@ void Tform1::showError(const QString& message)
 
 void Tform1::showFileError(const UserMessage& message)
 {
-    steps_.showError(this, qs(ws_.messages.text(IdFileErrorTitle)), qs(ws_.messages.render(message)));
+    steps_.showError(this, qs(messages_.text(IdFileErrorTitle)), qs(messages_.render(message)));
 }
 
 bool Tform1::prepareWholeTable()
@@ -223,7 +223,7 @@ void Tform1::bsSkinButton9Click() { confirm(PendingClearChannels); }
 
 void Tform1::confirm(int code)
 {
-    message_->setMessage(qs(ws_.notices.ConfirmTitle), qs(ws_.notices.ConfirmText));
+    message_->setMessage(qs(notices_.ConfirmTitle), qs(notices_.ConfirmText));
     ws_.edit.PendingAction = code;
     if (steps_.exec(*message_) != QDialog::Accepted)
         return;
@@ -241,7 +241,7 @@ void Tform1::confirm(int code)
 
 void Tform1::notice(const QString& text)
 {
-    message_->setMessage(qs(ws_.notices.NoticeTitle), text);
+    message_->setMessage(qs(notices_.NoticeTitle), text);
     ws_.edit.PendingAction = PendingNotice;
     steps_.exec(*message_);
 }
@@ -264,7 +264,7 @@ void Tform1::openTransfer(bool reading)
     if (!reason)
         reason = backend_.openPort(setup);
     if (reason) {
-        notice(qs(ws_.notices.PortFailText) + QStringLiteral("\n\n") + qs(ws_.messages.render(*reason)));
+        notice(qs(notices_.PortFailText) + QStringLiteral("\n\n") + qs(messages_.render(*reason)));
         return;
     }
     QAction* item = reading ? menu_->gs1 : menu_->N2;
@@ -354,6 +354,8 @@ void Tform1::LoadLanguage(const QString& name)
     if (!pack)
         return;
     applyPack(*pack, ws_);
+    notices_ = NoticeTexts::fromPack(*pack);
+    messages_ = MessageTexts(*pack);
     applyTexts([&pack](int id) { return qs(pack->text(id)); });
 }
 

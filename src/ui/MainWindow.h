@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "files/SettingsFile.h"
+#include "locale/MessageTexts.h"
+#include "locale/NoticeTexts.h"
 #include "ui/ModalSteps.h"
 
 class QLabel;
@@ -70,6 +72,7 @@ public:
     void applyTexts(const std::function<QString(int id)>& text);
 
     const MenuChoices& choices() const { return choices_; }
+    const NoticeTexts& notices() const { return notices_; }
     const MainMenu& menu() const { return *menu_; }
     MainToolbar& toolbar() const { return *toolbar_; }
     QTabWidget& pages() const { return *pages_; }
@@ -109,6 +112,8 @@ private:
     ModalSteps steps_;
     QString programDir_;
     Settings settings_;
+    NoticeTexts notices_ = NoticeTexts::builtIn();
+    MessageTexts messages_;
     MenuChoices choices_;
     std::unique_ptr<MainMenu> menu_;
     MainToolbar* toolbar_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "ui/ModalSteps.h"
 
 namespace kd72::ui {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "table/RepeatTimer.h"
+#include "editing/RepeatTimer.h"
 
 namespace kd72::ui {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 struct Workspace;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <sstream>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/Gbk.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 
 #include "files/FileBytes.h"
 #include "files/TextFile.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 

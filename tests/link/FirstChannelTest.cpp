@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "link/FirstChannel.h"
 
 namespace kd72 {

@@ -12,7 +12,7 @@
 #include "link/PortName.h"
 #include "link/PosixSerialLine.h"
 #include "link/PtyServer.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {

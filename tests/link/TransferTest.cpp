@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/FakeClock.h"
 #include "link/SimulatedLine.h"
 #include "link/BlockExchange.h"
 #include "link/TransferEngine.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {

@@ -4,7 +4,7 @@
 
 #include "locale/BuiltInTexts.h"
 #include "locale/LanguagePack.h"
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 #include "locale/MessageTexts.h"
 #include "locale/PackIds.h"
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include <set>
 
 #include "locale/BuiltInTexts.h"
 #include "locale/LanguagePack.h"
+#include "locale/NoticeTexts.h"
 #include "locale/PackIds.h"
 
 namespace kd72 {
@@ -87,7 +88,7 @@ TEST(ShippedPacks, ChinesePackHoldsTheBuiltInTexts)
 
     Workspace ws;
     applyPack(chinese, ws);
-    EXPECT_EQ(ws.notices.ConfirmText, builtIn.notices.ConfirmText);
+    EXPECT_EQ(NoticeTexts::fromPack(chinese).ConfirmText, NoticeTexts::builtIn().ConfirmText);
     EXPECT_EQ(ws.options.items(OptionBox::Apo), builtIn.options.items(OptionBox::Apo));
     EXPECT_EQ(ws.options.items(OptionBox::BandSelect), builtIn.options.items(OptionBox::BandSelect));
 }
@@ -161,7 +162,7 @@ TEST_F(LanguageSwitch, RebuildsItemListsKeepingSelections)
     EXPECT_EQ(ws.options.selected(OptionBox::TimeOut), 5);
     EXPECT_EQ(ws.options.selectedText(OptionBox::BandSelect), "Band 2");
     EXPECT_EQ(ws.table.cell(ColRxFreq, 0), "RX freq.");
-    EXPECT_EQ(ws.notices.NoticeTitle, "Communication");
+    EXPECT_EQ(NoticeTexts::fromPack(shippedPack(2)).NoticeTitle, "Communication");
 
     switchTo(3);
     EXPECT_EQ(ws.options.selectedText(OptionBox::TimeOut), "5分鐘");

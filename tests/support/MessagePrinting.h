@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "locale/MessageTexts.h"
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 namespace kd72 {
 

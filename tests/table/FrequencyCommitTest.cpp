@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/FrequencyCommit.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72 {
 namespace {

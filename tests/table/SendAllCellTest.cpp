@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/EditingState.h"
 #include "table/ChannelTable.h"
 #include "table/FrequencyCommit.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -15,9 +14,7 @@ class SendAllCell : public testing::Test {
 protected:
     void commitAt(int col, int row)
     {
-        state.CurCol = col;
-        state.CurRow = row;
-        sendallcell(table, state, words, Band);
+        sendallcell(table, col, row, words, Band);
     }
     RowCells expectedNewChannel(const std::string& frequency) const
     {
@@ -32,7 +29,6 @@ protected:
     }
 
     ChannelTable table;
-    EditingState state;
     Vocabulary words = Vocabulary::forLanguage(1);
 };
 

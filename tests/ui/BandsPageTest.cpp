@@ -1,7 +1,7 @@
 #include <QComboBox>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "ui/BandsPage.h"
 
 namespace kd72::ui::test {

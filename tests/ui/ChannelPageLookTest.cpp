@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 #include "table/GridLook.h"
 #include "ui/ChannelGrid.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelPage.h"

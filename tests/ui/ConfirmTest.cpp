@@ -3,7 +3,7 @@
 #include <QToolButton>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "ui/ChannelGrid.h"
 #include "ui/MainMenu.h"
 #include "ui/MainToolbar.h"
@@ -31,7 +31,7 @@ TEST_F(Confirm, NewThenCancelChangesNothing)
     confirmAnswer = QDialog::Rejected;
     form().menu().fsef1->trigger();
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_EQ(messagesShown[0], QString::fromStdString(ws().notices.ConfirmTitle + "|" + ws().notices.ConfirmText));
+    EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().ConfirmTitle + "|" + notices().ConfirmText));
     EXPECT_EQ(ws().edit.PendingAction, PendingNewTable);
     EXPECT_EQ(ws().table.cell(ColRxFreq, 5), "435.01250");
     EXPECT_EQ(ws().options.selected(OptionBox::Step), 0);

@@ -1,8 +1,8 @@
 #include <QFile>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
-#include "locale/MessageIds.h"
+#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "ui/ChannelFileName.h"
 #include "ui/MainMenu.h"
 

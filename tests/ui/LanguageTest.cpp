@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/PackTargets.h"

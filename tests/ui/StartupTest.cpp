@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
 #include "ui/MainMenu.h"

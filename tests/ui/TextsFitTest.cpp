@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChannelGrid.h"
@@ -108,7 +108,7 @@ TEST_P(TextsFit, TransferDialogShowsItsWholeTextsWhileATransferRuns)
 
 TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
 {
-    const NoticeTexts& notices = ws().notices;
+    const NoticeTexts& notices = form().notices();
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "app/Workspace.h"
-#include "locale/MessageIds.h"
+#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "ui/LinkBackend.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -98,7 +98,7 @@ TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
     onModal = runOneTransfer();
     form().gs1Click();
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_EQ(messagesShown[0], QString::fromStdString(ws().notices.NoticeTitle + "|" + ws().notices.TransferFailText));
+    EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().NoticeTitle + "|" + notices().TransferFailText));
     EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
     EXPECT_TRUE(windows->transferDialog().startButton().isEnabled());
 }
@@ -151,7 +151,7 @@ TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(backend.lastSetup.port, 3);
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_TRUE(messagesShown[0].startsWith(QString::fromStdString(ws().notices.NoticeTitle + "|" + ws().notices.PortFailText)));
+    EXPECT_TRUE(messagesShown[0].startsWith(QString::fromStdString(notices().NoticeTitle + "|" + notices().PortFailText)));
     EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("/dev/ttyS2")));
     EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("dialout")));
     EXPECT_EQ(backend.opened, 0);

@@ -132,6 +132,7 @@ protected:
 
     Tform1& form() { return windows->form1(); }
     Workspace& ws() { return windows->workspace(); }
+    const NoticeTexts& notices() { return form().notices(); }
     QString settingsPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
 
     QTemporaryDir dir;

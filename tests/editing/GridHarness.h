@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "codec/ToneList.h"
-#include "table/AutoFill.h"
-#include "table/CellEditing.h"
+#include "editing/AutoFill.h"
+#include "editing/CellEditing.h"
 #include "table/FrequencyCommit.h"
-#include "table/RepeatTimer.h"
-#include "table/RowOperations.h"
+#include "editing/RepeatTimer.h"
+#include "editing/RowOperations.h"
 
 namespace kd72::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 
 namespace kd72 {
@@ -16,7 +16,7 @@ protected:
         for (int row : {1, 50, ChannelCount}) {
             ws.table.setCell(ColRxFreq, row, "435");
             ws.edit.CurRow = row;
-            sendallcell(ws.table, ws.edit, ws.words, ws.bandTextInForce());
+            sendallcell(ws);
         }
         ws.options.setChecked(OptionFlag::KeyFreqExtension, true);
         ws.options.userSelect(OptionBox::BandSelect, 0);
@@ -43,7 +43,7 @@ TEST_F(EditedWorkspace, CommitUsesTheBandInForce)
     ws.table.setCell(ColTxFreq, 50, "435");
     ws.edit.CurCol = ColTxFreq;
     ws.edit.CurRow = 50;
-    sendallcell(ws.table, ws.edit, ws.words, ws.bandTextInForce());
+    sendallcell(ws);
     EXPECT_EQ(ws.table.cell(ColTxFreq, 50), "440.00000");  // band 2 now
 }
 

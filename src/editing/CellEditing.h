@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/EditorView.h"
+#include "editing/EditorView.h"
 
 namespace kd72 {
 

@@ -1,9 +1,9 @@
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "table/TextTrim.h"
+#include "base/TextTrim.h"
 
 namespace kd72 {
 

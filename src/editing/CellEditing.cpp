@@ -1,6 +1,6 @@
-#include "table/CellEditing.h"
+#include "editing/CellEditing.h"
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 
 namespace kd72 {
@@ -24,7 +24,7 @@ CellEditing::CellEditing(Workspace& ws, EditorView& view) : ws_(ws), view_(view)
 
 void CellEditing::commitCurrent()
 {
-    sendallcell(ws_.table, ws_.edit, ws_.words, ws_.bandTextInForce());
+    sendallcell(ws_);
 }
 
 void CellEditing::selectCell() { commitCurrent(); }

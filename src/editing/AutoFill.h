@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/EditorView.h"
-#include "table/RepeatTimer.h"
+#include "editing/EditorView.h"
+#include "editing/RepeatTimer.h"
 
 namespace kd72 {
 

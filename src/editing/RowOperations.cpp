@@ -1,6 +1,6 @@
-#include "table/RowOperations.h"
+#include "editing/RowOperations.h"
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 
 namespace kd72 {
@@ -12,7 +12,7 @@ void RowOperations::moveDown() { moveBy(+1); }
 
 void RowOperations::moveBy(int delta)
 {
-    sendallcell(ws_.table, ws_.edit, ws_.words, ws_.bandTextInForce());
+    sendallcell(ws_);
     EditingState& e = ws_.edit;
     const int target = e.CurRow + delta;
     // An empty current cell (say the receive frequency of an empty row) is no

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72 {
 namespace {

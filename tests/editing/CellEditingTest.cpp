@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GridHarness.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72::testing {
 namespace {

@@ -3,9 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/EditingState.h"
-#include "locale/MessageTexts.h"
-#include "locale/NoticeTexts.h"
+#include "model/EditingState.h"
 #include "options/BandLists.h"
 #include "options/OptionModel.h"
 #include "table/ChannelTable.h"
@@ -14,8 +12,8 @@
 namespace kd72 {
 
 // Everything one radio set-up is edited in: the channel table, the function
-// options, the band lists, the current language's words, notices and message
-// texts, and the editing state. The window and the command line each own one.
+// options, the band lists, the current language's cell words and the editing
+// state. The window and the command line each own one.
 struct Workspace {
     explicit Workspace(std::string defaultPassword = "480713")
         : options(std::move(defaultPassword)) {}
@@ -24,13 +22,15 @@ struct Workspace {
     OptionModel options;
     BandLists bands;
     Vocabulary words = Vocabulary::forLanguage(1);
-    NoticeTexts notices = NoticeTexts::builtIn();
-    MessageTexts messages;
     EditingState edit;
     int language = 0;  // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 none
 
     std::string bandTextInForce() const { return kd72::bandTextInForce(bands, options); }
 };
+
+// Commits the current cell (CurCol, CurRow) into the band in force; see the
+// table's sendallcell.
+void sendallcell(Workspace& ws);
 
 // File > New after OK: option defaults, every channel cleared.
 void newTable(Workspace& ws);

@@ -1,8 +1,8 @@
-#include "locale/UserMessage.h"
+#include "base/UserMessage.h"
 
 #include <charconv>
 
-#include "locale/MessageIds.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 

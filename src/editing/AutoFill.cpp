@@ -1,10 +1,10 @@
-#include "table/AutoFill.h"
+#include "editing/AutoFill.h"
 
 #include <array>
 
-#include "app/Workspace.h"
+#include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
-#include "table/NumberText.h"
+#include "base/NumberText.h"
 
 namespace kd72 {
 
@@ -38,7 +38,7 @@ void AutoFill::press()
             fillNewChannel(table, e.CurRow, ws_.words);
             view_.moveGridSelection(e.CurCol, e.CurRow);
         } else if (table.cell(ColRxTone, e.CurRow).empty()) {
-            sendallcell(table, e, ws_.words, ws_.bandTextInForce());
+            sendallcell(ws_);
         } else if (e.CurRow < ChannelCount) {
             addNext(step);
         }

@@ -1,6 +1,13 @@
-#include "app/Workspace.h"
+#include "model/Workspace.h"
+
+#include "table/FrequencyCommit.h"
 
 namespace kd72 {
+
+void sendallcell(Workspace& ws)
+{
+    sendallcell(ws.table, ws.edit.CurCol, ws.edit.CurRow, ws.words, ws.bandTextInForce());
+}
 
 void newTable(Workspace& ws)
 {
