@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/CommandLineArgs.h"
@@ -15,13 +17,11 @@
 #include "model/Workspace.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
-#include "link/FirstChannel.h"
 #include "link/PortName.h"
-#include "link/PosixSerialLine.h"
 #include "link/PtyServer.h"
-#include "link/SimulatedLine.h"
+#include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
-#include "link/TransferEngine.h"
+#include "link/TransferSession.h"
 #include "locale/LanguagePack.h"
 #include "base/MessageIds.h"
 #include "options/OptionModel.h"
@@ -51,58 +51,42 @@ std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language,
     return ws;
 }
 
-// The port of a transfer: a serial device, or the simulated radio in-process.
-struct Port {
+// Runs a read or write with a progress bar and Ctrl-C as cancel: on the
+// simulated radio in this process for the port "sim", otherwise on the
+// port's serial device. Says why when it does not succeed.
+bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, const Settings& settings,
+              const CommandLineTexts& texts)
+{
     SteadyClock clock;
-    std::unique_ptr<SimulatedRadio> radio;
-    std::unique_ptr<SerialLine> line;
-};
-
-// Opens the port; on failure says why and returns nullptr.
-std::unique_ptr<Port> openPort(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts)
-{
-    auto port = std::make_unique<Port>();
-    if (args.port == "sim") {
-        port->radio = std::make_unique<SimulatedRadio>();
-        port->line = std::make_unique<SimulatedLine>(*port->radio, port->clock,
-                                                     WireOptions{args.singleHead, ByteTime9600});
-    } else {
-        port->line = std::make_unique<PosixSerialLine>(portDevice(args.port, settings.ports));
-    }
-    if (const auto error = port->line->open()) {
+    std::optional<SimulatedRadio> radio;
+    if (args.port == "sim") radio.emplace();
+    TransferSession session(clock, radio ? &*radio : nullptr);
+    PortSetup setup;
+    setup.device = portDevice(args.port, settings.ports);
+    setup.singleHead = args.singleHead || settings.commode == 12;
+    setup.fast = args.fast || settings.fastTransfer;
+    setup.accessCode = settings.accessCode;
+    // The channel file names no first channel: it is found as the dialog finds it.
+    if (kind == TransferKind::Write) session.prepare(ws);
+    if (const auto error = session.open(setup)) {
         say(texts.notices().PortFailText, texts.render(*error));
-        return nullptr;
+        return false;
     }
-    return port;
-}
-
-using Transfer = std::function<TransferResult(TransferEngine&)>;
-
-// Runs a read or write on an open port with Ctrl-C as cancel; closes the port.
-TransferResult runTransfer(Port& port, const CommandLineArgs& args, const Settings& settings, const Transfer& transfer)
-{
     ProgressBar bar(stderr, isatty(STDERR_FILENO) == 1);
-    const LinkMode mode{args.singleHead || settings.commode == 12, args.fast || settings.fastTransfer};
-    TransferEngine engine(
-        *port.line, port.clock, {mode, settings.accessCode}, [](const std::function<void()>& step) { step(); },
-        [&bar](int count) { bar.show(count); });
-    TransferResult result;
+    const TransferHooks hooks{[](const std::function<void()>& step) { step(); },
+                              [&bar](int count) { bar.show(count); }};
+    TransferOutcome outcome = TransferOutcome::Failed;
     {
-        SignalWatch watch([&engine] { engine.cancel(); });
-        result = transfer(engine);
+        SignalWatch watch([&session] { session.cancel(); });
+        outcome = session.run(kind, ws, hooks);
     }
-    port.line->close();
+    session.close();
     bar.finish();
-    return result;
-}
-
-int reportFailure(const TransferResult& result, const CommandLineTexts& texts)
-{
-    if (result.status == TransferResult::Status::Cancelled)
-        say(texts.text(IdTransferCancelled), texts.render(describe(result)));
-    else
-        say(texts.notices().TransferFailText, texts.render(describe(result)));
-    return ExitFailed;
+    if (outcome == TransferOutcome::Cancelled)
+        say(texts.text(IdTransferCancelled), texts.render(session.lastReason()));
+    else if (outcome == TransferOutcome::Failed)
+        say(texts.notices().TransferFailText, texts.render(session.lastReason()));
+    return outcome == TransferOutcome::Succeeded;
 }
 
 int readCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
@@ -110,11 +94,7 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
 {
     const int language = args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
     auto ws = makeWorkspace(settings, language, programDir);
-    auto port = openPort(args, settings, texts);
-    if (!port) return ExitFailed;
-    const TransferResult result =
-        runTransfer(*port, args, settings, [&](TransferEngine& engine) { return engine.read(*ws); });
-    if (!result.succeeded()) return reportFailure(result, texts);
+    if (!transfer(TransferKind::Read, *ws, args, settings, texts)) return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
         say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
         return ExitFailed;
@@ -139,12 +119,7 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
     }
-    const std::string firstChannel = FirstChannelHex(*ws);
-    auto port = openPort(args, settings, texts);
-    if (!port) return ExitFailed;
-    const TransferResult result = runTransfer(
-        *port, args, settings, [&](TransferEngine& engine) { return engine.write(*ws, firstChannel); });
-    return result.succeeded() ? ExitOk : reportFailure(result, texts);
+    return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
 }
 
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)

@@ -21,13 +21,13 @@ Micros millis(int ms)
 
 }  // namespace
 
-Link::Link(SerialLine& port, Clock& clock, LinkMode mode) : port_(port), clock_(clock), mode_(mode) {}
+Link::Link(SerialLine& port, Clock& clock, PortSetup setup) : port_(port), clock_(clock), setup_(std::move(setup)) {}
 
 void Link::receive(std::span<const std::uint8_t> bytes)
 {
     replyHex_ += BytesToHex(bytes);
     const auto echo = static_cast<std::size_t>(echoSkip_);
-    if (echoSkip_ != 0 && mode_.singleHead && replyHex_.size() > echo) {
+    if (echoSkip_ != 0 && setup_.singleHead && replyHex_.size() > echo) {
         replyHex_.erase(0, echo);
         echoSkip_ = 0;
     }
@@ -56,8 +56,8 @@ void Link::SysDelay(int ms)
         switch (got.kind) {
         case Received::Kind::Data:
             receive(got.bytes);
-            if (mode_.fast && replyComplete()) return;
-            if (mode_.fast) awaitRestOfFrame(deadline);
+            if (setup_.fast && replyComplete()) return;
+            if (setup_.fast) awaitRestOfFrame(deadline);
             break;
         case Received::Kind::Failed:
             deviceFailed(got.error);
@@ -92,7 +92,7 @@ void Link::endOfLink() noexcept
     echoSkip_ = static_cast<int>(frame.size() * 2);
     replyHex_.clear();
     if (!port_.send(frame)) return;
-    if (mode_.fast) {
+    if (setup_.fast) {
         port_.drain();
         return;
     }
@@ -129,14 +129,14 @@ void Link::awaitRestOfFrame(Micros deadline)
 {
     // The rest cannot come faster than the line carries it: one wake-up for
     // it instead of one a byte.
-    if (mode_.singleHead && echoSkip_ != 0) return;
+    if (setup_.singleHead && echoSkip_ != 0) return;
     const auto missing = static_cast<Micros::rep>(bytesStillMissing(replyHex_));
     if (missing > 1) clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
 }
 
 bool Link::replyComplete() const
 {
-    if (mode_.singleHead && echoSkip_ != 0) return false;
+    if (setup_.singleHead && echoSkip_ != 0) return false;
     return isCompleteFrame(replyHex_);
 }
 

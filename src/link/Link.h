@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "link/Clock.h"
+#include "link/PortSetup.h"
 #include "link/SerialLine.h"
 #include "base/UserMessage.h"
 
 namespace kd72 {
-
-struct LinkMode {
-    bool singleHead = false;  // the cable echoes every byte we send
-    bool fast = false;        // a wait ends once its reply is complete
-};
 
 // Why a wait on the link was cut short.
 class LinkInterrupted : public std::runtime_error {
@@ -33,7 +29,8 @@ public:
 // reply in `ReplyHex` while waiting. Waits block on the port, never spin.
 class Link {
 public:
-    Link(SerialLine& port, Clock& clock, LinkMode mode);
+    // Only the cable mode and the pace of `setup` matter here.
+    Link(SerialLine& port, Clock& clock, PortSetup setup);
 
     const std::string& ReplyHex() const { return replyHex_; }
     int EchoSkip() const { return echoSkip_; }
@@ -72,7 +69,7 @@ private:
 
     SerialLine& port_;
     Clock& clock_;
-    LinkMode mode_;
+    PortSetup setup_;
     std::string replyHex_;
     int echoSkip_ = 0;
     std::atomic<bool> cancelled_ = false;

@@ -10,35 +10,31 @@
 
 namespace kd72 {
 
-TransferEngine::TransferEngine(SerialLine& port, Clock& clock, TransferSetup setup, ModelThread onModelThread,
-                               ProgressReport onProgress)
-    : link_(port, clock, setup.mode),
-      setup_(std::move(setup)),
-      onModelThread_(std::move(onModelThread)),
-      onProgress_(std::move(onProgress))
+TransferEngine::TransferEngine(SerialLine& port, Clock& clock, PortSetup setup, TransferHooks hooks)
+    : link_(port, clock, setup), accessCode_(std::move(setup.accessCode)), hooks_(std::move(hooks))
 {
 }
 
 template <class Body>
 TransferResult TransferEngine::run(Body body)
 {
-    using Status = TransferResult::Status;
+    using enum TransferOutcome;
     BlockExchange exchange(link_);
     TransferResult result;
-    onProgress_(0);
+    hooks_.progress(0);
     try {
         exchange.enter(TransferStep::PortReset);
         link_.resetPort();
-        exchange.handshake(setup_.accessCode);
+        exchange.handshake(accessCode_);
         body(exchange);
     } catch (const LinkInterrupted& stop) {
         const bool cancelled = stop.cause == LinkInterrupted::Cause::Cancelled;
-        result = {cancelled ? Status::Cancelled : Status::Failed, exchange.step(), exchange.channel(),
+        result = {cancelled ? Cancelled : Failed, exchange.step(), exchange.channel(),
                   cancelled ? UserMessage{IdCancelled} : UserMessage{IdDeviceFailed, {stop.reason}}};
     } catch (const TransferFailure& failure) {
-        result = {Status::Failed, exchange.step(), exchange.channel(), failure.reason};
+        result = {Failed, exchange.step(), exchange.channel(), failure.reason};
     } catch (const std::exception& failure) {
-        result = {Status::Failed, exchange.step(), exchange.channel(), {IdInternalError, {failure.what()}}};
+        result = {Failed, exchange.step(), exchange.channel(), {IdInternalError, {failure.what()}}};
     }
     link_.endOfLink();
     return result;
@@ -47,19 +43,19 @@ TransferResult TransferEngine::run(Body body)
 TransferResult TransferEngine::read(Workspace& ws)
 {
     link_.startTransfer();
-    return run([&](BlockExchange& exchange) { readRadio(exchange, ws, onModelThread_, onProgress_); });
+    return run([&](BlockExchange& exchange) { readRadio(exchange, ws, hooks_.onModelThread, hooks_.progress); });
 }
 
 TransferResult TransferEngine::write(const Workspace& ws, std::string firstChannelHex)
 {
     link_.startTransfer();
     PlannedWrite planned;
-    onModelThread_([&] { planned = planWrite(ws, firstChannelHex); });
+    hooks_.onModelThread([&] { planned = planWrite(ws, firstChannelHex); });
     if (!planned.refused.empty()) {
-        return {TransferResult::Status::Failed, TransferStep::Preparation, 0,
+        return {TransferOutcome::Failed, TransferStep::Preparation, 0,
                 {IdCannotBeWritten, {describeRefusal(planned.refused)}}};
     }
-    return run([&](BlockExchange& exchange) { writeRadio(exchange, planned.plan, onProgress_); });
+    return run([&](BlockExchange& exchange) { writeRadio(exchange, planned.plan, hooks_.progress); });
 }
 
 }  // namespace kd72

@@ -4,7 +4,7 @@
 
 #include "link/Clock.h"
 #include "link/Link.h"
-#include "link/MemoryMap.h"
+#include "link/PortSetup.h"
 #include "link/SerialLine.h"
 #include "link/TransferResult.h"
 
@@ -13,19 +13,13 @@ namespace kd72 {
 struct Workspace;
 class BlockExchange;
 
-struct TransferSetup {
-    LinkMode mode;
-    std::string accessCode = std::string(DefaultAccessCode);
-};
-
 // Runs one read or write of the radio over an open port: port reset,
 // handshake, the blocks, and the end-of-link frame whatever happened. May run
-// on a worker thread: the workspace is only touched through `onModelThread`,
-// and cancel() may be called from any thread.
+// on a worker thread: the workspace is only touched through the hooks'
+// `onModelThread`, and cancel() may be called from any thread.
 class TransferEngine {
 public:
-    TransferEngine(SerialLine& port, Clock& clock, TransferSetup setup, ModelThread onModelThread,
-                   ProgressReport onProgress);
+    TransferEngine(SerialLine& port, Clock& clock, PortSetup setup, TransferHooks hooks);
 
     TransferResult read(Workspace& ws);
     // `firstChannelHex` as the transfer dialog computed it when it opened.
@@ -39,9 +33,8 @@ private:
     TransferResult run(Body body);
 
     Link link_;
-    TransferSetup setup_;
-    ModelThread onModelThread_;
-    ProgressReport onProgress_;
+    std::string accessCode_;
+    TransferHooks hooks_;
 };
 
 }  // namespace kd72

@@ -19,15 +19,15 @@ enum class TransferStep {
     Password,
 };
 
-struct TransferResult {
-    enum class Status { Succeeded, Failed, Cancelled };
+enum class TransferOutcome { Succeeded, Failed, Cancelled };
 
-    Status status = Status::Succeeded;
+struct TransferResult {
+    TransferOutcome outcome = TransferOutcome::Succeeded;
     TransferStep step = TransferStep::None;
     int channel = 0;       // for TransferStep::Channel
     UserMessage reason;    // why it did not succeed
 
-    bool succeeded() const { return status == Status::Succeeded; }
+    bool succeeded() const { return outcome == TransferOutcome::Succeeded; }
 };
 
 // "channel 50: no reply" and the like; nothing (id 0) for a success.
@@ -39,6 +39,12 @@ UserMessage describe(const TransferResult& result);
 using ModelThread = std::function<void(const std::function<void()>&)>;
 // The progress count 0 to 203.
 using ProgressReport = std::function<void(int)>;
+
+// What a running transfer is given; both may be called from the thread it runs on.
+struct TransferHooks {
+    ModelThread onModelThread;
+    ProgressReport progress;
+};
 
 inline constexpr int ProgressMaximum = 203;
 

@@ -1,51 +1,38 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <string>
+#include <optional>
 
-#include "link/SerialLine.h"
+#include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
+#include "link/TransferSession.h"
 #include "ui/TransferBackend.h"
-
-namespace kd72 {
-class TransferEngine;
-}
 
 namespace kd72::ui {
 
-// The transfer backend on the radio link: a serial line per opening of the
-// dialog, a transfer engine per start, on the machine's clock.
+// The transfer backend on the radio link: a transfer session on the
+// machine's clock, on serial devices or on a simulated radio of its own.
 class LinkBackend final : public TransferBackend {
 public:
-    // Makes the line for a port; `test` tells why a port cannot be opened.
-    using LineFactory = std::function<std::unique_ptr<SerialLine>(const PortSetup& setup, Clock& clock)>;
-    using PortTest = std::function<std::optional<UserMessage>(const PortSetup& setup)>;
+    explicit LinkBackend(std::optional<SimulatedRadio> radio);
 
-    LinkBackend(LineFactory makeLine, PortTest test);
-    ~LinkBackend() override;
-
-    std::optional<UserMessage> testPort(const PortSetup& setup) override;
-    std::optional<UserMessage> openPort(const PortSetup& setup) override;
-    void closePort() override;
-    void prepare(Workspace& ws) override;
-    TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override;
-    void cancel() override;
+    std::optional<UserMessage> testPort(const PortSetup& setup) override { return session_.testPort(setup); }
+    std::optional<UserMessage> openPort(const PortSetup& setup) override { return session_.open(setup); }
+    void closePort() override { session_.close(); }
+    void prepare(Workspace& ws) override { session_.prepare(ws); }
+    TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override
+    {
+        return session_.run(kind, ws, hooks);
+    }
+    void cancel() override { session_.cancel(); }
 
     // Why the last transfer did not succeed, for the curious.
-    const UserMessage& lastReason() const { return lastReason_; }
+    const UserMessage& lastReason() const { return session_.lastReason(); }
 
 private:
-    LineFactory makeLine_;
-    PortTest test_;
     SteadyClock clock_;
-    PortSetup setup_;
-    std::unique_ptr<SerialLine> line_;
-    std::string firstChannelHex_ = "FF";
-    UserMessage lastReason_;
-    std::mutex engineMutex_;  // guards engine_ between the two threads
-    TransferEngine* engine_ = nullptr;
+    std::optional<SimulatedRadio> radio_;
+    TransferSession session_;
 };
 
 // Every COM port answered by the one built-in simulated radio, which keeps

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string>
 
 #include "base/UserMessage.h"
+#include "link/PortSetup.h"
+#include "link/TransferResult.h"
+#include "link/TransferSession.h"
 
 namespace kd72 {
 struct Workspace;
@@ -12,29 +13,8 @@ struct Workspace;
 
 namespace kd72::ui {
 
-// The dialog's Tag: 1 reading, 2 writing.
-enum class TransferKind { Read = 1, Write = 2 };
-enum class TransferOutcome { Succeeded, Failed, Cancelled };
-
-// What a running transfer is given. Both may be called from the worker thread.
-struct TransferHooks {
-    // Runs `step` on the window's thread and returns when it is done; every
-    // change of the workspace goes through here.
-    std::function<void(const std::function<void()>& step)> onModelThread;
-    // The gauge's new value, 0 to 203.
-    std::function<void(int value)> progress;
-};
-
-// The port a transfer is to use, from the Options menu and the settings file.
-struct PortSetup {
-    int port = 1;                // COM1 to COM4
-    std::string device;          // the device behind that port
-    bool singleHead = false;     // communication mode 12
-    bool fast = false;           // waits end once the reply is complete
-    std::string accessCode;      // the handshake's hex text
-};
-
-// What the window and the transfer dialog need of the radio link.
+// What the window and the transfer dialog need of the radio link: a
+// TransferSession, or a stand-in for the window's tests.
 class TransferBackend {
 public:
     virtual ~TransferBackend() = default;

@@ -46,7 +46,7 @@ public:
     void done(int result) override;
 
 signals:
-    void transferFinished(kd72::ui::TransferOutcome outcome);
+    void transferFinished(kd72::TransferOutcome outcome);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,7 +7,7 @@ namespace kd72::ui {
 
 TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
 {
-    qRegisterMetaType<kd72::ui::TransferOutcome>();
+    qRegisterMetaType<kd72::TransferOutcome>();
 }
 
 TransferRunner::~TransferRunner()

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/TransferBackend.h"
+#include "link/TransferResult.h"
 
 class QThread;
 
@@ -30,7 +30,7 @@ public:
 
 signals:
     void progressed(int value);
-    void finished(kd72::ui::TransferOutcome outcome);
+    void finished(kd72::TransferOutcome outcome);
 
 private:
     void applyHere(const std::function<void()>& step);

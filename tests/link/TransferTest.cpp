@@ -16,7 +16,7 @@ namespace kd72 {
 namespace {
 
 using namespace std::chrono_literals;
-using Status = TransferResult::Status;
+using Status = TransferOutcome;
 
 const std::string Marker = "111.11111";
 const std::string EndOfLinkFrame = "64016F0A";
@@ -57,14 +57,14 @@ protected:
         connect();
     }
 
-    TransferEngine engine(LinkMode mode = {})
+    TransferEngine engine(PortSetup setup = {})
     {
-        return TransferEngine(
-            *line, clock, {mode}, [](const std::function<void()>& step) { step(); },
-            [this](int count) {
-                progress.push_back(count);
-                if (atProgress) atProgress(count);
-            });
+        return TransferEngine(*line, clock, setup,
+                              {[](const std::function<void()>& step) { step(); },
+                               [this](int count) {
+                                   progress.push_back(count);
+                                   if (atProgress) atProgress(count);
+                               }});
     }
 
     RowCells radioRow(int channel) const
@@ -132,7 +132,7 @@ TEST_F(TransferTest, FastReadEndsEachWaitWithItsReplyAndReadsTheSame)
 TEST_F(TransferTest, SingleHeadCableReadsTheSame)
 {
     connect({}, RadioMemory::factoryImage(), true);
-    for (const LinkMode mode : {LinkMode{.singleHead = true}, LinkMode{.singleHead = true, .fast = true}}) {
+    for (const PortSetup& mode : {PortSetup{.singleHead = true}, PortSetup{.singleHead = true, .fast = true}}) {
         const TransferResult result = engine(mode).read(ws);
         ASSERT_TRUE(result.succeeded()) << describe(result);
         expectRowFromRadio(1);
@@ -147,7 +147,7 @@ TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
 
     const TransferResult result = engine().read(ws);
 
-    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Channel);
     EXPECT_EQ(result.channel, 50);
     EXPECT_EQ(result.reason.id, IdTwoWrongReplies);
@@ -166,7 +166,7 @@ TEST_F(TransferTest, RequestAnsweredBusyFiftyTimesFailsTheRead)
 {
     connect(faultAt(Fault::Busy, SettingsAddress, -1));
     const TransferResult result = engine().read(ws);
-    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
     EXPECT_EQ(framesStartingWith("52030C80"), std::size_t{MaxSendsPerRequest});
     EXPECT_EQ(result.reason, (UserMessage{IdNoUsableReply, {MaxSendsPerRequest}}));
@@ -180,7 +180,7 @@ TEST_F(TransferTest, SettingsRecordThatCannotBeDecodedFailsAfterTheChannels)
     memory.writeHex(SettingsAddress, "01C7FF0AFF040300F9FFFF0302FFFFFF");  // squelch digit "A"
     connect({}, memory);
     const TransferResult result = engine().read(ws);
-    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
     EXPECT_EQ(result.reason.id, IdCannotDecodeRecord);
     expectRowFromRadio(1);
@@ -195,7 +195,7 @@ TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
         if (count == 10) reader.cancel();
     };
     const TransferResult result = reader.read(ws);
-    EXPECT_EQ(result.status, Status::Cancelled);
+    EXPECT_EQ(result.outcome, Status::Cancelled);
     EXPECT_EQ(result.reason, UserMessage{IdCancelled});
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
     EXPECT_EQ(framesStartingWith("52030"), std::size_t{1 + 10});
@@ -214,7 +214,7 @@ TEST_F(TransferTest, PulledCableEndsTheReadAsFailed)
         if (count == 30) line->pullCable();
     };
     const TransferResult result = engine().read(ws);
-    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Channel);
     EXPECT_EQ(result.reason, (UserMessage{IdDeviceFailed, {UserMessage{IdSimulatedCablePulled}}}));
     expectRowFromRadio(30);
@@ -310,7 +310,7 @@ TEST_F(WriteTest, RowsThatCannotBeEncodedRefuseTheWriteBeforeAnythingIsSent)
     ws.table.setRow(9, ws.table.row(3));
     ws.table.setCell(ColTxTone, 9, "bogus");
     const TransferResult result = engine().write(ws, "01");
-    EXPECT_EQ(result.status, Status::Failed);
+    EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Preparation);
     const UserMessage refused = messageList({UserMessage{IdUnwritableChannel, {5, int{ColRxFreq}, "abc"}},
                                              UserMessage{IdUnwritableChannel, {9, int{ColTxTone}, "bogus"}}});
