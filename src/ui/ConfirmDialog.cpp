@@ -6,7 +6,7 @@
 
 namespace kd72::ui {
 
-Tmessage1::Tmessage1(QWidget* parent)
+ConfirmDialog::ConfirmDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -37,12 +37,12 @@ Tmessage1::Tmessage1(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tmessage1::setMessage(const QString& title, const QString& text)
+void ConfirmDialog::setMessage(const QString& title, const QString& text)
 {
     setWindowTitle(title);
     text_->setText(text);
 }
 
-QString Tmessage1::message() const { return text_->text(); }
+QString ConfirmDialog::message() const { return text_->text(); }
 
 }  // namespace kd72::ui

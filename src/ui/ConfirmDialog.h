@@ -7,13 +7,14 @@ class QPushButton;
 
 namespace kd72::ui {
 
-// Tmessage1: the small window that asks before New and Clear channels and
-// tells of port and transfer failures. It knows nothing of what it confirms;
-// the caller sets title and message and acts on the result.
-class Tmessage1 : public QDialog {
+// The confirmation dialog (object name "Tmessage1"): the small window that
+// asks before New and Clear channels and tells of port and transfer failures.
+// It knows nothing of what it confirms; the caller sets title and message and
+// acts on the result.
+class ConfirmDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tmessage1(QWidget* parent = nullptr);
+    explicit ConfirmDialog(QWidget* parent = nullptr);
 
     void setMessage(const QString& title, const QString& text);
     QString message() const;

@@ -8,7 +8,7 @@
 
 namespace kd72::ui {
 
-// Timer1: the repeat timer of press-and-hold on a QTimer.
+// The repeat timer of press-and-hold on a QTimer (object name "Timer1").
 class QtRepeatTimer : public RepeatTimer {
 public:
     explicit QtRepeatTimer(std::function<void()> onTimeout);

@@ -100,7 +100,7 @@ protected:
     {
         ModalSteps steps;
         steps.exec = [this](QDialog& dialog) {
-            if (auto* message = qobject_cast<Tmessage1*>(&dialog)) {
+            if (auto* message = qobject_cast<ConfirmDialog*>(&dialog)) {
                 messagesShown.push_back(message->windowTitle() + QStringLiteral("|") + message->message());
                 return confirmAnswer;
             }
@@ -117,7 +117,7 @@ protected:
             errorsShown.push_back(title + QStringLiteral("|") + message);
         };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
-        form().show();
+        mainWindow().show();
     }
 
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -130,9 +130,9 @@ protected:
                                     dir.filePath(QLatin1String(pack))));
     }
 
-    Tform1& form() { return windows->form1(); }
+    MainWindow& mainWindow() { return windows->mainWindow(); }
     Workspace& ws() { return windows->workspace(); }
-    const NoticeTexts& notices() { return form().notices(); }
+    const NoticeTexts& notices() { return mainWindow().notices(); }
     QString settingsPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
 
     QTemporaryDir dir;
