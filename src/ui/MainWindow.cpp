@@ -362,10 +362,7 @@ void MainWindow::loadLanguage(const QString& name)
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)
 {
     applyPackTexts(text, {this, about_, transfer_, message_});
-    QStringList headers;
-    for (int id : headerTextIds)
-        headers << text(id);
-    channelPage_->retranslate(headers);
+    channelPage_->retranslate();
     transfer_->setCancelCaption(text(IdCancelTransfer));
     toolbar_->newButton->setToolTip(withoutAccelerator(menu_->newTable->text()));
     toolbar_->openButton->setToolTip(withoutAccelerator(menu_->openFile->text()));

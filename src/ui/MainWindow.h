@@ -68,8 +68,6 @@ public:
 
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);
-    // Gives every pack target its text and the channel page its headers.
-    void applyTexts(const std::function<QString(int id)>& text);
 
     const MenuChoices& choices() const { return choices_; }
     const NoticeTexts& notices() const { return notices_; }
@@ -93,6 +91,8 @@ private:
     void connectCommands();
     void firstShow();
     void showBandCaption();
+    // Gives every pack target its text; the workspace has the pack already.
+    void applyTexts(const std::function<QString(int id)>& text);
     // Channel page first, a value still being typed committed, editors
     // hidden; false when the commit failed (the error has been shown).
     bool prepareWholeTable();

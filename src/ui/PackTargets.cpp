@@ -113,8 +113,6 @@ QString withoutAccelerator(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
-const std::array<int, 11> headerTextIds{25, 26, 27, 28, 29, 30, 73, 31, 32, 76, 77};
-
 QObject* findTarget(QWidget* window, const QString& name)
 {
     if (window->objectName() == name)

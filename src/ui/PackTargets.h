@@ -28,9 +28,6 @@ struct PackTarget {
     Decoration decoration;
 };
 
-// Pack ids of the channel table's header row, columns 0 to 10.
-extern const std::array<int, 11> headerTextIds;
-
 // Gives every target its pack text. `windows` is indexed by PackWindow.
 void applyPackTexts(const std::function<QString(int id)>& text,
                     const std::array<QWidget*, PackWindowCount>& windows);

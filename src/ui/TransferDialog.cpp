@@ -8,15 +8,10 @@
 #include <QShowEvent>
 #include <QStatusBar>
 
+#include "link/TransferResult.h"
 #include "ui/TransferRunner.h"
 
 namespace kd72::ui {
-
-namespace {
-
-constexpr int GaugeMaximum = 203;  // band limits, 199 channels, settings, password, end
-
-}  // namespace
 
 TransferDialog::TransferDialog(Workspace& ws, TransferBackend& backend, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
@@ -75,7 +70,7 @@ void TransferDialog::prepareFor(TransferKind kind, const QString& caption, const
     start_->setEnabled(true);
     start_->setText(startCaption);
     kind_ = kind;
-    gauge_->setRange(0, GaugeMaximum);
+    gauge_->setRange(0, ProgressMaximum);
     gauge_->setValue(0);
     setFixedSize(332, 220);
     findChild<QStatusBar*>("bsSkinStatusBar1")->setGeometry(0, height() - 21, width(), 21);
@@ -122,7 +117,7 @@ void TransferDialog::finish(TransferOutcome outcome)
     close_->setText(closeCaption_);
     emit transferFinished(outcome);
     if (outcome == TransferOutcome::Succeeded)
-        gauge_->setValue(GaugeMaximum);
+        gauge_->setValue(ProgressMaximum);
     else if (onTransferFailed)
         onTransferFailed();
 }
