@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
 
 namespace kd72::ui {
 
@@ -19,13 +18,8 @@ public:
     void setMessage(const QString& title, const QString& text);
     QString message() const;
 
-    QPushButton& okButton() const { return *ok_; }
-    QPushButton& cancelButton() const { return *cancel_; }
-
 private:
     QLabel* text_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
 };
 
 }  // namespace kd72::ui

@@ -113,9 +113,9 @@ void MainWindow::buildPages()
     channelLayout->addWidget(channelPage_);
     pages_->addTab(channelSheet, QString::fromUtf8("信道编辑"));
 
-    optionsPage_ = new OptionsPage(ws_.options, pages_);
-    optionsPage_->setObjectName("bsSkinTabSheet2");
-    pages_->addTab(optionsPage_, QString::fromUtf8("功能选项"));
+    auto* optionsPage = new OptionsPage(ws_.options, pages_);
+    optionsPage->setObjectName("bsSkinTabSheet2");
+    pages_->addTab(optionsPage, QString::fromUtf8("功能选项"));
 
     bandsPage_ = new BandsPage(ws_.bands, pages_);
     bandsPage_->setObjectName("bsSkinTabSheet3");

@@ -20,12 +20,11 @@ struct Workspace;
 
 namespace kd72::ui {
 
+class AboutDialog;
 class BandsPage;
 class ChannelPage;
-class MainToolbar;
-class OptionsPage;
-class AboutDialog;
 class ConfirmDialog;
+class MainToolbar;
 class TransferBackend;
 class TransferDialog;
 struct MainMenu;
@@ -69,13 +68,10 @@ public:
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);
 
-    const MenuChoices& choices() const { return choices_; }
     const NoticeTexts& notices() const { return notices_; }
     const MainMenu& menu() const { return *menu_; }
     MainToolbar& toolbar() const { return *toolbar_; }
     QTabWidget& pages() const { return *pages_; }
-    ChannelPage& channelPage() const { return *channelPage_; }
-    OptionsPage& optionsPage() const { return *optionsPage_; }
     BandsPage& bandsPage() const { return *bandsPage_; }
     ConfirmDialog& messageDialog() const { return *message_; }
     TransferDialog& transferDialog() const { return *transfer_; }
@@ -119,7 +115,6 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     ChannelPage* channelPage_ = nullptr;
-    OptionsPage* optionsPage_ = nullptr;
     BandsPage* bandsPage_ = nullptr;
     QLabel* status_ = nullptr;
     AboutDialog* about_ = nullptr;

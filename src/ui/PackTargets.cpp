@@ -16,8 +16,7 @@ namespace {
 using W = PackWindow;
 using D = Decoration;
 
-// Every pack id and the controls it labels, window by window.
-const PackTarget packTargets[] = {
+const PackTarget targets[] = {
     {1, W::Main, "A1", D::Ellipsis},
     {2, W::About, "bsSkinButton2", D::None},
     {2, W::Transfer, "bsSkinButton2", D::None},
@@ -107,6 +106,8 @@ QString decorated(const QString& text, Decoration decoration)
 
 }  // namespace
 
+std::span<const PackTarget> packTargets() { return targets; }
+
 QString withoutAccelerator(QString caption)
 {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
@@ -157,7 +158,7 @@ void setTargetText(QObject* target, const QString& text)
 void applyPackTexts(const std::function<QString(int id)>& text,
                     const std::array<QWidget*, PackWindowCount>& windows)
 {
-    for (const auto& target : packTargets) {
+    for (const auto& target : targets) {
         QWidget* window = windows[static_cast<std::size_t>(target.window)];
         if (QObject* control = window ? findTarget(window, QString::fromLatin1(target.object)) : nullptr)
             setTargetText(control, decorated(text(target.id), target.decoration));

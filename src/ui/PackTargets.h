@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class QObject;
 class QWidget;
@@ -27,6 +28,9 @@ struct PackTarget {
     const char* object;  // objectName of the control within its window
     Decoration decoration;
 };
+
+// Every pack id and the controls it labels, window by window.
+std::span<const PackTarget> packTargets();
 
 // Gives every target its pack text. `windows` is indexed by PackWindow.
 void applyPackTexts(const std::function<QString(int id)>& text,

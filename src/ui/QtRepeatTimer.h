@@ -16,8 +16,6 @@ public:
     void start(int intervalMs) override { timer_.start(intervalMs); }
     void setInterval(int intervalMs) override { timer_.setInterval(intervalMs); }
     void stop() override { timer_.stop(); }
-    bool isActive() const { return timer_.isActive(); }
-    int interval() const { return timer_.interval(); }
 
 private:
     QTimer timer_;

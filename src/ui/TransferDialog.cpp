@@ -62,8 +62,6 @@ TransferDialog::TransferDialog(Workspace& ws, TransferBackend& backend, QWidget*
 
 TransferDialog::~TransferDialog() = default;
 
-bool TransferDialog::transferRunning() const { return runner_->running(); }
-
 void TransferDialog::prepareFor(TransferKind kind, const QString& caption, const QString& startCaption)
 {
     setWindowTitle(caption);

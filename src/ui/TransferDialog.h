@@ -31,7 +31,6 @@ public:
     // Gets the dialog ready for a read or a write; the caller then shows it.
     void prepareFor(TransferKind kind, const QString& caption, const QString& startCaption);
     TransferKind kind() const { return kind_; }
-    bool transferRunning() const;
 
     // The close button's caption while a transfer runs.
     void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }

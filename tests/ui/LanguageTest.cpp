@@ -1,9 +1,6 @@
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -30,17 +27,7 @@ protected:
     QString text(QWidget* window, const char* name)
     {
         QObject* target = findTarget(window, QString::fromLatin1(name));
-        if (auto* action = qobject_cast<QAction*>(target))
-            return action->text();
-        if (auto* menu = qobject_cast<QMenu*>(target))
-            return menu->title();
-        if (auto* button = qobject_cast<QAbstractButton*>(target))
-            return button->text();
-        if (auto* label = qobject_cast<QLabel*>(target))
-            return label->text();
-        if (auto* group = qobject_cast<QGroupBox*>(target))
-            return group->title();
-        return target ? static_cast<QWidget*>(target)->windowTitle() : QStringLiteral("<missing>");
+        return target ? shownText(target) : QStringLiteral("<missing>");
     }
 
     FakeBackend backend;
