@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev googletest
-          qt6-base-dev qt6-serialport-dev fonts-wqy-microhei fonts-dejavu-core locales)
+          qt6-base-dev fonts-wqy-microhei fonts-dejavu-core locales)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi

@@ -16,8 +16,6 @@ public:
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
 
-    bool signalled() const { return signalled_; }
-
 private:
     std::function<void()> onSignal_;
     std::atomic<bool> stop_ = false;

@@ -15,7 +15,6 @@ enum PackId : int {
     IdNoticeTitle = 58,
     IdPortFailText = 59,
     IdTransferFailText = 60,
-    IdStatusText = 61,   // shown with five blanks in front
     IdConfirmTitle = 62,
     IdConfirmText = 64,
     IdTextWide = 74,
@@ -24,8 +23,6 @@ enum PackId : int {
     IdTextScrambler = 79,
     IdBand1 = 88,        // band select item 1
     IdBand2 = 89,        // band select item 0
-    IdBandRxLabel = 90,
-    IdBandTxLabel = 91,
     // Texts this program adds.
     IdFastTransfer = 200,
     IdCancelTransfer = 201,

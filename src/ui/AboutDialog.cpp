@@ -26,7 +26,7 @@ constexpr Line lines[] = {
 
 }  // namespace
 
-TaboutForm::TaboutForm(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("TaboutForm");

@@ -4,11 +4,12 @@
 
 namespace kd72::ui {
 
-// TaboutForm: the program's icon, four lines of text and an OK button.
-class TaboutForm : public QDialog {
+// The about window (object name "TaboutForm"): the program's icon, four lines
+// of text and an OK button.
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TaboutForm(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace kd72::ui

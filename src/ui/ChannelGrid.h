@@ -8,8 +8,8 @@ class QAbstractItemModel;
 
 namespace kd72::ui {
 
-// StringAlignGrid1: the channel table's grid. Row 0 and column 0 are fixed
-// and never current. It never edits a cell itself; instead it reports, in
+// The channel table's grid (object name "StringAlignGrid1"). Row 0 and
+// column 0 are fixed and never current. It never edits a cell itself; instead it reports, in
 // this order, a select-cell for the target before every move (also for a
 // mouse press on the current cell), the move, and a click after the move (on
 // mouse release for a press). A key is reported before the grid handles it, a

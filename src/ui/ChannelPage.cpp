@@ -247,11 +247,6 @@ void ChannelPage::pageShown()
     d->grid->setFocus(Qt::OtherFocusReason);
 }
 
-void ChannelPage::retranslate(const QStringList& headers)
-{
-    for (int col = 0; col < ColumnCount && col < headers.size(); ++col)
-        d->ws.table.setCell(col, 0, headers.at(col).toStdString());
-    d->fillLists();
-}
+void ChannelPage::retranslate() { d->fillLists(); }
 
 }  // namespace kd72::ui

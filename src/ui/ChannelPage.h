@@ -32,8 +32,9 @@ public:
     // The page became visible: no editor stays open and no control of another
     // page keeps the focus.
     void pageShown();
-    // Header texts, tone list item 0 and the mode list were changed by a language pack.
-    void retranslate(const QStringList& headers);
+    // A language pack changed the workspace's words: the tone list's item 0
+    // and the mode list take them.
+    void retranslate();
 
 signals:
     // "清除信道" was clicked; the main window asks for confirmation.

@@ -6,7 +6,7 @@
 
 namespace kd72::ui {
 
-Tmessage1::Tmessage1(QWidget* parent)
+ConfirmDialog::ConfirmDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -25,24 +25,24 @@ Tmessage1::Tmessage1(QWidget* parent)
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
 
-    ok_ = new QPushButton(QString::fromUtf8("确定"), this);
-    ok_->setObjectName("bsSkinButton1");
-    ok_->setGeometry(88, 110, 75, 27);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton(QString::fromUtf8("确定"), this);
+    ok->setObjectName("bsSkinButton1");
+    ok->setGeometry(88, 110, 75, 27);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    cancel_ = new QPushButton(QString::fromUtf8("取消"), this);
-    cancel_->setObjectName("bsSkinButton2");
-    cancel_->setGeometry(184, 110, 75, 27);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* cancel = new QPushButton(QString::fromUtf8("取消"), this);
+    cancel->setObjectName("bsSkinButton2");
+    cancel->setGeometry(184, 110, 75, 27);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Tmessage1::setMessage(const QString& title, const QString& text)
+void ConfirmDialog::setMessage(const QString& title, const QString& text)
 {
     setWindowTitle(title);
     text_->setText(text);
 }
 
-QString Tmessage1::message() const { return text_->text(); }
+QString ConfirmDialog::message() const { return text_->text(); }
 
 }  // namespace kd72::ui

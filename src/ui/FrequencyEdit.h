@@ -6,10 +6,10 @@
 
 namespace kd72::ui {
 
-// bsSkinEdit1: the frequency editor laid over a frequency cell. Every typed
-// character passes `accepts` first (Enter included, which it handles itself),
-// also those an input method composes; nothing is pasted. Every key release
-// is reported, so the cell can follow the text.
+// The frequency editor laid over a frequency cell (object name "bsSkinEdit1").
+// Every typed character passes `accepts` first (Enter included, which it
+// handles itself), also those an input method composes; nothing is pasted.
+// Every key release is reported, so the cell can follow the text.
 class FrequencyEdit : public QLineEdit {
     Q_OBJECT
 public:

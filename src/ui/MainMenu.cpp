@@ -50,41 +50,41 @@ MainMenu::MainMenu(QMainWindow& window)
     QMenuBar* bar = window.menuBar();
     bar->setObjectName("MainMenu1");
 
-    QMenu* file = addMenu(bar, "fefs1", "文件(&F)");
-    fsef1 = addItem(file, "fsef1", "新建(&N)");
-    rsgg1 = addItem(file, "rsgg1", "打开(&O)");
-    segs1 = addItem(file, "segs1", "保存(&S)");
-    file->addSeparator();
-    E1 = addItem(file, "E1", "退出(&E)");
+    QMenu* fileMenu = addMenu(bar, "fefs1", "文件(&F)");
+    newTable = addItem(fileMenu, "fsef1", "新建(&N)");
+    openFile = addItem(fileMenu, "rsgg1", "打开(&O)");
+    saveFile = addItem(fileMenu, "segs1", "保存(&S)");
+    fileMenu->addSeparator();
+    quit = addItem(fileMenu, "E1", "退出(&E)");
 
-    QMenu* edit = addMenu(bar, "sgse1", "编辑(&P)");
-    gs1 = addItem(edit, "gs1", "频率读出(&R)");
-    N2 = addItem(edit, "N2", "频率写入(&W)");
-    edit->addSeparator();
-    N4 = addItem(edit, "N4", "信道编辑(&E)");
-    N5 = addItem(edit, "N5", "功能选项(&Y)");
-    edit->addSeparator();
-    T1 = addItem(edit, "T1", "其它功能(&T)");
+    QMenu* editMenu = addMenu(bar, "sgse1", "编辑(&P)");
+    readRadio = addItem(editMenu, "gs1", "频率读出(&R)");
+    writeRadio = addItem(editMenu, "N2", "频率写入(&W)");
+    editMenu->addSeparator();
+    showChannelPage = addItem(editMenu, "N4", "信道编辑(&E)");
+    showOptionsPage = addItem(editMenu, "N5", "功能选项(&Y)");
+    editMenu->addSeparator();
+    showBandsPage = addItem(editMenu, "T1", "其它功能(&T)");
 
-    QMenu* options = addMenu(bar, "N7", "选项");
-    COM = addChoices<4>(addMenu(options, "gsegs1", "通信端口(&C)"),
-                        {"COM11", "COM21", "COM31", "COM41"},
-                        {"COM(&1)", "COM(&2)", "COM(&3)", "COM(&4)"});
-    const auto modes = addChoices<2>(addMenu(options, "N11", "通信方式"), {"N12", "N13"},
+    QMenu* optionsMenu = addMenu(bar, "N7", "选项");
+    port = addChoices<4>(addMenu(optionsMenu, "gsegs1", "通信端口(&C)"),
+                         {"COM11", "COM21", "COM31", "COM41"},
+                         {"COM(&1)", "COM(&2)", "COM(&3)", "COM(&4)"});
+    const auto modes = addChoices<2>(addMenu(optionsMenu, "N11", "通信方式"), {"N12", "N13"},
                                      {"单头通信", "双头通信"});
-    N12 = modes[0];
-    N13 = modes[1];
-    language = addChoices<3>(addMenu(options, "Language1", "Language"),
+    singleHead = modes[0];
+    dualHead = modes[1];
+    language = addChoices<3>(addMenu(optionsMenu, "Language1", "Language"),
                              {"Chinese1", "English1", "Chinese2"}, {"中文", "English", "中文(繁體)"});
-    skin = addChoices<3>(addMenu(options, "S1", "皮肤(&S)"), {"sk1", "sk2", "sk3"},
+    skin = addChoices<3>(addMenu(optionsMenu, "S1", "皮肤(&S)"), {"sk1", "sk2", "sk3"},
                          {"蓝色一族", "钢板", "咖啡"});
-    options->addSeparator();
-    Fast1 = addItem(options, "Fast1", "快速传输");
-    Fast1->setCheckable(true);
+    optionsMenu->addSeparator();
+    fastTransfer = addItem(optionsMenu, "Fast1", "快速传输");
+    fastTransfer->setCheckable(true);
 
-    QMenu* help = addMenu(bar, "H1", "帮助(&H)");
-    H2 = addItem(help, "H2", "帮助(&H)...");
-    A1 = addItem(help, "A1", "关于(&A)...");
+    QMenu* helpMenu = addMenu(bar, "H1", "帮助(&H)");
+    help = addItem(helpMenu, "H2", "帮助(&H)...");
+    about = addItem(helpMenu, "A1", "关于(&A)...");
 }
 
 }  // namespace kd72::ui

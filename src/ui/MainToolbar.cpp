@@ -35,12 +35,12 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent)
 
     // New, Open and Save are known by their pictures; read and write also show
     // their caption, which the transfer dialog's start button takes over.
-    bsSkinSpeedButton1 = addButton(*this, "bsSkinSpeedButton1", newTableIcon(), "新建", Qt::ToolButtonIconOnly);
-    bsSkinSpeedButton2 = addButton(*this, "bsSkinSpeedButton2", openFileIcon(), "打开", Qt::ToolButtonIconOnly);
-    bsSkinSpeedButton3 = addButton(*this, "bsSkinSpeedButton3", saveFileIcon(), "保存", Qt::ToolButtonIconOnly);
+    newButton = addButton(*this, "bsSkinSpeedButton1", newTableIcon(), "新建", Qt::ToolButtonIconOnly);
+    openButton = addButton(*this, "bsSkinSpeedButton2", openFileIcon(), "打开", Qt::ToolButtonIconOnly);
+    saveButton = addButton(*this, "bsSkinSpeedButton3", saveFileIcon(), "保存", Qt::ToolButtonIconOnly);
     addSeparator();
-    bsSkinSpeedButton4 = addButton(*this, "bsSkinSpeedButton4", readRadioIcon(), "读频", Qt::ToolButtonTextUnderIcon);
-    bsSkinSpeedButton5 = addButton(*this, "bsSkinSpeedButton5", writeRadioIcon(), "写频", Qt::ToolButtonTextUnderIcon);
+    readButton = addButton(*this, "bsSkinSpeedButton4", readRadioIcon(), "读频", Qt::ToolButtonTextUnderIcon);
+    writeButton = addButton(*this, "bsSkinSpeedButton5", writeRadioIcon(), "写频", Qt::ToolButtonTextUnderIcon);
     addSeparator();
     addSeparator();
 }

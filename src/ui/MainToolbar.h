@@ -13,11 +13,11 @@ class MainToolbar : public QToolBar {
 public:
     explicit MainToolbar(QWidget* parent = nullptr);
 
-    QToolButton* bsSkinSpeedButton1;  // New
-    QToolButton* bsSkinSpeedButton2;  // Open
-    QToolButton* bsSkinSpeedButton3;  // Save
-    QToolButton* bsSkinSpeedButton4;  // 读频
-    QToolButton* bsSkinSpeedButton5;  // 写频
+    QToolButton* newButton;
+    QToolButton* openButton;
+    QToolButton* saveButton;
+    QToolButton* readButton;   // 读频
+    QToolButton* writeButton;  // 写频
 };
 
 }  // namespace kd72::ui

@@ -44,7 +44,7 @@ const char* const HelpFile = "nS5830.chm";
 
 }  // namespace
 
-Tform1::Tform1(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir, QWidget* parent)
+MainWindow::MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir, QWidget* parent)
     : QMainWindow(parent),
       ws_(ws),
       backend_(backend),
@@ -84,15 +84,15 @@ Tform1::Tform1(Workspace& ws, TransferBackend& backend, ModalSteps steps, QStrin
     applySettings();
 }
 
-Tform1::~Tform1() = default;
+MainWindow::~MainWindow() = default;
 
-void Tform1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     writeSettingsFile();
     QMainWindow::closeEvent(event);
 }
 
-void Tform1::attachDialogs(TaboutForm* about, TR_and_W* transfer, Tmessage1* message)
+void MainWindow::attachDialogs(AboutDialog* about, TransferDialog* transfer, ConfirmDialog* message)
 {
     about_ = about;
     transfer_ = transfer;
@@ -100,7 +100,7 @@ void Tform1::attachDialogs(TaboutForm* about, TR_and_W* transfer, Tmessage1* mes
     transfer_->onTransferFailed = [this] { notice(qs(notices_.TransferFailText)); };
 }
 
-void Tform1::buildPages()
+void MainWindow::buildPages()
 {
     pages_ = new QTabWidget(this);
     pages_->setObjectName("bsSkinPageControl1");
@@ -113,9 +113,9 @@ void Tform1::buildPages()
     channelLayout->addWidget(channelPage_);
     pages_->addTab(channelSheet, QString::fromUtf8("信道编辑"));
 
-    optionsPage_ = new OptionsPage(ws_.options, pages_);
-    optionsPage_->setObjectName("bsSkinTabSheet2");
-    pages_->addTab(optionsPage_, QString::fromUtf8("功能选项"));
+    auto* optionsPage = new OptionsPage(ws_.options, pages_);
+    optionsPage->setObjectName("bsSkinTabSheet2");
+    pages_->addTab(optionsPage, QString::fromUtf8("功能选项"));
 
     bandsPage_ = new BandsPage(ws_.bands, pages_);
     bandsPage_->setObjectName("bsSkinTabSheet3");
@@ -126,79 +126,79 @@ void Tform1::buildPages()
         if (index == 0)
             channelPage_->pageShown();
     });
-    connect(bandsPage_, &BandsPage::captionRuleApplies, this, &Tform1::showBandCaption);
-    connect(channelPage_, &ChannelPage::clearChannelsRequested, this, &Tform1::bsSkinButton9Click);
-    connect(channelPage_, &ChannelPage::conversionFailed, this, &Tform1::showError);
+    connect(bandsPage_, &BandsPage::captionRuleApplies, this, &MainWindow::showBandCaption);
+    connect(channelPage_, &ChannelPage::clearChannelsRequested, this, &MainWindow::clearChannels);
+    connect(channelPage_, &ChannelPage::conversionFailed, this, &MainWindow::showError);
 }
 
-void Tform1::connectCommands()
+void MainWindow::connectCommands()
 {
     const MainMenu& m = *menu_;
-    connect(m.fsef1, &QAction::triggered, this, &Tform1::fsef1Click);
-    connect(m.rsgg1, &QAction::triggered, this, &Tform1::rsgg1Click);
-    connect(m.segs1, &QAction::triggered, this, &Tform1::segs1Click);
-    connect(m.E1, &QAction::triggered, this, &QWidget::close);
-    connect(m.gs1, &QAction::triggered, this, &Tform1::gs1Click);
-    connect(m.N2, &QAction::triggered, this, &Tform1::N2Click);
-    connect(m.N4, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
-    connect(m.N5, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
-    connect(m.T1, &QAction::triggered, this, [this] { pages_->setCurrentIndex(2); });
+    connect(m.newTable, &QAction::triggered, this, &MainWindow::newTable);
+    connect(m.openFile, &QAction::triggered, this, &MainWindow::openFile);
+    connect(m.saveFile, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m.quit, &QAction::triggered, this, &QWidget::close);
+    connect(m.readRadio, &QAction::triggered, this, &MainWindow::readRadio);
+    connect(m.writeRadio, &QAction::triggered, this, &MainWindow::writeRadio);
+    connect(m.showChannelPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(0); });
+    connect(m.showOptionsPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(1); });
+    connect(m.showBandsPage, &QAction::triggered, this, [this] { pages_->setCurrentIndex(2); });
     for (int port = 1; port <= 4; ++port)
-        connect(m.COM[static_cast<std::size_t>(port - 1)], &QAction::triggered, this,
+        connect(m.port[static_cast<std::size_t>(port - 1)], &QAction::triggered, this,
                 [this, port] { selectPort(port); });
-    connect(m.N12, &QAction::triggered, this, [this] { selectCommMode(12); });
-    connect(m.N13, &QAction::triggered, this, [this] { selectCommMode(13); });
+    connect(m.singleHead, &QAction::triggered, this, [this] { selectCommMode(12); });
+    connect(m.dualHead, &QAction::triggered, this, [this] { selectCommMode(13); });
     for (int number = 1; number <= 3; ++number) {
         const auto at = static_cast<std::size_t>(number - 1);
         connect(m.language[at], &QAction::triggered, this, [this, number] { selectLanguage(number); });
         connect(m.skin[at], &QAction::triggered, this, [this, number] { selectSkin(number); });
     }
-    connect(m.Fast1, &QAction::triggered, this, &Tform1::setFastTransfer);
-    connect(m.H2, &QAction::triggered, this, &Tform1::H2Click);
-    connect(m.A1, &QAction::triggered, this, &Tform1::A1Click);
+    connect(m.fastTransfer, &QAction::triggered, this, &MainWindow::setFastTransfer);
+    connect(m.help, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
 
     MainToolbar& bar = *toolbar_;
-    connect(bar.bsSkinSpeedButton1, &QToolButton::clicked, this, &Tform1::fsef1Click);
-    connect(bar.bsSkinSpeedButton2, &QToolButton::clicked, this, &Tform1::rsgg1Click);
-    connect(bar.bsSkinSpeedButton3, &QToolButton::clicked, this, &Tform1::segs1Click);
-    connect(bar.bsSkinSpeedButton4, &QToolButton::clicked, this, &Tform1::gs1Click);
-    connect(bar.bsSkinSpeedButton5, &QToolButton::clicked, this, &Tform1::N2Click);
+    connect(bar.newButton, &QToolButton::clicked, this, &MainWindow::newTable);
+    connect(bar.openButton, &QToolButton::clicked, this, &MainWindow::openFile);
+    connect(bar.saveButton, &QToolButton::clicked, this, &MainWindow::saveFile);
+    connect(bar.readButton, &QToolButton::clicked, this, &MainWindow::readRadio);
+    connect(bar.writeButton, &QToolButton::clicked, this, &MainWindow::writeRadio);
 }
 
-void Tform1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        firstShow();
     }
 }
 
 // First show, once all four windows exist: the channel page in front, then
 // the language pack, which relabels every one of them.
-void Tform1::FormShow()
+void MainWindow::firstShow()
 {
     if (pages_->currentIndex() == 0)
         channelPage_->pageShown();
     else
         pages_->setCurrentIndex(0);
     if (ws_.language >= 1 && ws_.language <= 3)
-        LoadLanguage(QString::fromLatin1(packNameAtStart(ws_.language).data()));
+        loadLanguage(QString::fromLatin1(packNameAtStart(ws_.language).data()));
 }
 
-void Tform1::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
+void MainWindow::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
 
-void Tform1::showError(const QString& message)
+void MainWindow::showError(const QString& message)
 {
     steps_.showError(this, QApplication::applicationName().trimmed(), message);
 }
 
-void Tform1::showFileError(const UserMessage& message)
+void MainWindow::showFileError(const UserMessage& message)
 {
     steps_.showError(this, qs(messages_.text(IdFileErrorTitle)), qs(messages_.render(message)));
 }
 
-bool Tform1::prepareWholeTable()
+bool MainWindow::prepareWholeTable()
 {
     pages_->setCurrentIndex(0);
     try {
@@ -213,15 +213,15 @@ bool Tform1::prepareWholeTable()
 
 // An open tone list would otherwise stay over the grid behind the question
 // and after Cancel.
-void Tform1::fsef1Click()
+void MainWindow::newTable()
 {
     channelPage_->hideToneList();
     confirm(PendingNewTable);
 }
 
-void Tform1::bsSkinButton9Click() { confirm(PendingClearChannels); }
+void MainWindow::clearChannels() { confirm(PendingClearChannels); }
 
-void Tform1::confirm(int code)
+void MainWindow::confirm(int code)
 {
     message_->setMessage(qs(notices_.ConfirmTitle), qs(notices_.ConfirmText));
     ws_.edit.PendingAction = code;
@@ -239,18 +239,18 @@ void Tform1::confirm(int code)
     }
 }
 
-void Tform1::notice(const QString& text)
+void MainWindow::notice(const QString& text)
 {
     message_->setMessage(qs(notices_.NoticeTitle), text);
     ws_.edit.PendingAction = PendingNotice;
     steps_.exec(*message_);
 }
 
-void Tform1::gs1Click() { openTransfer(true); }
+void MainWindow::readRadio() { openTransfer(true); }
 
-void Tform1::N2Click() { openTransfer(false); }
+void MainWindow::writeRadio() { openTransfer(false); }
 
-void Tform1::openTransfer(bool reading)
+void MainWindow::openTransfer(bool reading)
 {
     if (!prepareWholeTable())
         return;
@@ -267,13 +267,13 @@ void Tform1::openTransfer(bool reading)
         notice(qs(notices_.PortFailText) + QStringLiteral("\n\n") + qs(messages_.render(*reason)));
         return;
     }
-    QAction* item = reading ? menu_->gs1 : menu_->N2;
-    QToolButton* button = reading ? toolbar_->bsSkinSpeedButton4 : toolbar_->bsSkinSpeedButton5;
+    QAction* item = reading ? menu_->readRadio : menu_->writeRadio;
+    QToolButton* button = reading ? toolbar_->readButton : toolbar_->writeButton;
     transfer_->prepareFor(reading ? TransferKind::Read : TransferKind::Write, item->text(), button->text());
     steps_.exec(*transfer_);
 }
 
-void Tform1::segs1Click()
+void MainWindow::saveFile()
 {
     if (!prepareWholeTable())
         return;
@@ -284,7 +284,7 @@ void Tform1::segs1Click()
         showFileError(*error);
 }
 
-void Tform1::rsgg1Click()
+void MainWindow::openFile()
 {
     if (!prepareWholeTable())
         return;
@@ -299,30 +299,30 @@ void Tform1::rsgg1Click()
     channelPage_->hideEditors();
 }
 
-void Tform1::selectPort(int port)
+void MainWindow::selectPort(int port)
 {
     if (port < 1 || port > 4)
         return;
     choices_.port = port;
-    menu_->COM[static_cast<std::size_t>(port - 1)]->setChecked(true);
+    menu_->port[static_cast<std::size_t>(port - 1)]->setChecked(true);
 }
 
-void Tform1::selectCommMode(int mode)
+void MainWindow::selectCommMode(int mode)
 {
     if (mode != 12 && mode != 13)
         return;
     choices_.commMode = mode;
-    (mode == 12 ? menu_->N12 : menu_->N13)->setChecked(true);
+    (mode == 12 ? menu_->singleHead : menu_->dualHead)->setChecked(true);
 }
 
-void Tform1::selectLanguage(int language)
+void MainWindow::selectLanguage(int language)
 {
     menu_->language[static_cast<std::size_t>(language - 1)]->setChecked(true);
     ws_.language = language;
-    LoadLanguage(QString::fromLatin1(packNameFromMenu(language).data()));
+    loadLanguage(QString::fromLatin1(packNameFromMenu(language).data()));
 }
 
-void Tform1::selectSkin(int skin)
+void MainWindow::selectSkin(int skin)
 {
     if (skin < 1 || skin > SkinCount)
         return;
@@ -331,24 +331,24 @@ void Tform1::selectSkin(int skin)
     applySkin(skin);
 }
 
-void Tform1::setFastTransfer(bool fast)
+void MainWindow::setFastTransfer(bool fast)
 {
     choices_.fast = fast;
-    menu_->Fast1->setChecked(fast);
+    menu_->fastTransfer->setChecked(fast);
 }
 
 // The name has no folder: the help file is looked for in the working folder.
-void Tform1::H2Click()
+void MainWindow::showHelp()
 {
     const QFileInfo help(QDir::current(), QString::fromLatin1(HelpFile));
     if (help.isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
 }
 
-void Tform1::A1Click() { steps_.exec(*about_); }
+void MainWindow::showAbout() { steps_.exec(*about_); }
 
 // A missing pack changes nothing and says nothing.
-void Tform1::LoadLanguage(const QString& name)
+void MainWindow::loadLanguage(const QString& name)
 {
     const auto pack = LanguagePack::load(ss(programDir_), ss(name));
     if (!pack)
@@ -359,22 +359,19 @@ void Tform1::LoadLanguage(const QString& name)
     applyTexts([&pack](int id) { return qs(pack->text(id)); });
 }
 
-void Tform1::applyTexts(const std::function<QString(int id)>& text)
+void MainWindow::applyTexts(const std::function<QString(int id)>& text)
 {
     applyPackTexts(text, {this, about_, transfer_, message_});
-    QStringList headers;
-    for (int id : headerTextIds)
-        headers << text(id);
-    channelPage_->retranslate(headers);
+    channelPage_->retranslate();
     transfer_->setCancelCaption(text(IdCancelTransfer));
-    toolbar_->bsSkinSpeedButton1->setToolTip(withoutAccelerator(menu_->fsef1->text()));
-    toolbar_->bsSkinSpeedButton2->setToolTip(withoutAccelerator(menu_->rsgg1->text()));
-    toolbar_->bsSkinSpeedButton3->setToolTip(withoutAccelerator(menu_->segs1->text()));
+    toolbar_->newButton->setToolTip(withoutAccelerator(menu_->newTable->text()));
+    toolbar_->openButton->setToolTip(withoutAccelerator(menu_->openFile->text()));
+    toolbar_->saveButton->setToolTip(withoutAccelerator(menu_->saveFile->text()));
 }
 
 // The saved port, mode and skin are chosen as from the menu; the language is
 // only recorded, its pack is loaded when the window is first shown.
-void Tform1::applySettings()
+void MainWindow::applySettings()
 {
     const Settings& settings = settings_;
     selectPort(settings.com);
@@ -387,7 +384,7 @@ void Tform1::applySettings()
     restoreBandLists(settings, ws_.bands);
 }
 
-void Tform1::writeSettingsFile()
+void MainWindow::writeSettingsFile()
 {
     Settings settings = settings_;
     settings.com = choices_.port;

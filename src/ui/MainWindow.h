@@ -20,14 +20,13 @@ struct Workspace;
 
 namespace kd72::ui {
 
+class AboutDialog;
 class BandsPage;
 class ChannelPage;
+class ConfirmDialog;
 class MainToolbar;
-class OptionsPage;
-class TR_and_W;
-class TaboutForm;
-class Tmessage1;
 class TransferBackend;
+class TransferDialog;
 struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
@@ -38,50 +37,45 @@ struct MenuChoices {
     bool fast = false;  // fast transfer
 };
 
-// Tform1: the main window with its menus, toolbar, the three pages and the
-// status bar. It carries out the menu and toolbar commands on the workspace
-// and opens the three dialogs.
-class Tform1 : public QMainWindow {
+// The main window (object name "Tform1"): menus, toolbar, the three pages and
+// the status bar. It carries out the menu and toolbar commands on the
+// workspace and opens the three dialogs.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    Tform1(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir,
-           QWidget* parent = nullptr);
-    ~Tform1() override;
+    MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps, QString programDir,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The other three windows, created after this one.
-    void attachDialogs(TaboutForm* about, TR_and_W* transfer, Tmessage1* message);
+    void attachDialogs(AboutDialog* about, TransferDialog* transfer, ConfirmDialog* message);
 
     // Menu and toolbar commands.
-    void fsef1Click();  // New
-    void rsgg1Click();  // Open
-    void segs1Click();  // Save
-    void gs1Click();    // read the radio
-    void N2Click();     // write the radio
-    void bsSkinButton9Click();  // clear channels
+    void newTable();
+    void openFile();
+    void saveFile();
+    void readRadio();
+    void writeRadio();
+    void clearChannels();
     void selectPort(int port);
     void selectCommMode(int mode);
     void selectLanguage(int language);
     void selectSkin(int skin);
     void setFastTransfer(bool fast);
-    void H2Click();  // help
-    void A1Click();  // about
+    void showHelp();
+    void showAbout();
 
     // Relabels all four windows and the workspace from the language pack `name`.
-    void LoadLanguage(const QString& name);
-    // Gives every pack target its text and the channel page its headers.
-    void applyTexts(const std::function<QString(int id)>& text);
+    void loadLanguage(const QString& name);
 
-    const MenuChoices& choices() const { return choices_; }
     const NoticeTexts& notices() const { return notices_; }
     const MainMenu& menu() const { return *menu_; }
     MainToolbar& toolbar() const { return *toolbar_; }
     QTabWidget& pages() const { return *pages_; }
-    ChannelPage& channelPage() const { return *channelPage_; }
-    OptionsPage& optionsPage() const { return *optionsPage_; }
     BandsPage& bandsPage() const { return *bandsPage_; }
-    Tmessage1& messageDialog() const { return *message_; }
-    TR_and_W& transferDialog() const { return *transfer_; }
-    TaboutForm& aboutDialog() const { return *about_; }
+    ConfirmDialog& messageDialog() const { return *message_; }
+    TransferDialog& transferDialog() const { return *transfer_; }
+    AboutDialog& aboutDialog() const { return *about_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,12 +85,14 @@ protected:
 private:
     void buildPages();
     void connectCommands();
-    void FormShow();
+    void firstShow();
     void showBandCaption();
+    // Gives every pack target its text; the workspace has the pack already.
+    void applyTexts(const std::function<QString(int id)>& text);
     // Channel page first, a value still being typed committed, editors
     // hidden; false when the commit failed (the error has been shown).
     bool prepareWholeTable();
-    // Shows Tmessage1 with the pending action `code`; OK carries it out.
+    // Shows the confirmation dialog with the pending action `code`; OK carries it out.
     void confirm(int code);
     void notice(const QString& text);
     void openTransfer(bool reading);
@@ -119,12 +115,11 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     ChannelPage* channelPage_ = nullptr;
-    OptionsPage* optionsPage_ = nullptr;
     BandsPage* bandsPage_ = nullptr;
     QLabel* status_ = nullptr;
-    TaboutForm* about_ = nullptr;
-    TR_and_W* transfer_ = nullptr;
-    Tmessage1* message_ = nullptr;
+    AboutDialog* about_ = nullptr;
+    TransferDialog* transfer_ = nullptr;
+    ConfirmDialog* message_ = nullptr;
     bool shown_ = false;
 };
 

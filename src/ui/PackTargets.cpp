@@ -16,8 +16,7 @@ namespace {
 using W = PackWindow;
 using D = Decoration;
 
-// Every pack id and the controls it labels, window by window.
-const PackTarget packTargets[] = {
+const PackTarget targets[] = {
     {1, W::Main, "A1", D::Ellipsis},
     {2, W::About, "bsSkinButton2", D::None},
     {2, W::Transfer, "bsSkinButton2", D::None},
@@ -107,13 +106,13 @@ QString decorated(const QString& text, Decoration decoration)
 
 }  // namespace
 
+std::span<const PackTarget> packTargets() { return targets; }
+
 QString withoutAccelerator(QString caption)
 {
     caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
     return caption.remove(QLatin1Char('&'));
 }
-
-const std::array<int, 11> headerTextIds{25, 26, 27, 28, 29, 30, 73, 31, 32, 76, 77};
 
 QObject* findTarget(QWidget* window, const QString& name)
 {
@@ -159,7 +158,7 @@ void setTargetText(QObject* target, const QString& text)
 void applyPackTexts(const std::function<QString(int id)>& text,
                     const std::array<QWidget*, PackWindowCount>& windows)
 {
-    for (const auto& target : packTargets) {
+    for (const auto& target : targets) {
         QWidget* window = windows[static_cast<std::size_t>(target.window)];
         if (QObject* control = window ? findTarget(window, QString::fromLatin1(target.object)) : nullptr)
             setTargetText(control, decorated(text(target.id), target.decoration));

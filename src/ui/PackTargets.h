@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class QObject;
 class QWidget;
@@ -28,8 +29,8 @@ struct PackTarget {
     Decoration decoration;
 };
 
-// Pack ids of the channel table's header row, columns 0 to 10.
-extern const std::array<int, 11> headerTextIds;
+// Every pack id and the controls it labels, window by window.
+std::span<const PackTarget> packTargets();
 
 // Gives every target its pack text. `windows` is indexed by PackWindow.
 void applyPackTexts(const std::function<QString(int id)>& text,

@@ -9,11 +9,11 @@
 
 namespace kd72::ui {
 
-class TR_and_W;
-class TaboutForm;
-class Tform1;
-class Tmessage1;
+class AboutDialog;
+class ConfirmDialog;
+class MainWindow;
 class TransferBackend;
+class TransferDialog;
 
 // The program's four windows, created in their fixed order around the one
 // workspace they show: the main window first (it reads the settings file),
@@ -26,14 +26,14 @@ public:
     ~ProgramWindows();
 
     Workspace& workspace() { return ws_; }
-    Tform1& form1() const { return *form1_; }
-    TaboutForm& aboutForm() const;
-    TR_and_W& transferDialog() const;
-    Tmessage1& messageDialog() const;
+    MainWindow& mainWindow() const { return *mainWindow_; }
+    AboutDialog& aboutDialog() const;
+    TransferDialog& transferDialog() const;
+    ConfirmDialog& messageDialog() const;
 
 private:
     Workspace ws_;
-    std::unique_ptr<Tform1> form1_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 }  // namespace kd72::ui

@@ -8,7 +8,7 @@
 
 namespace kd72::ui {
 
-// Timer1: the repeat timer of press-and-hold on a QTimer.
+// The repeat timer of press-and-hold on a QTimer (object name "Timer1").
 class QtRepeatTimer : public RepeatTimer {
 public:
     explicit QtRepeatTimer(std::function<void()> onTimeout);
@@ -16,8 +16,6 @@ public:
     void start(int intervalMs) override { timer_.start(intervalMs); }
     void setInterval(int intervalMs) override { timer_.setInterval(intervalMs); }
     void stop() override { timer_.stop(); }
-    bool isActive() const { return timer_.isActive(); }
-    int interval() const { return timer_.interval(); }
 
 private:
     QTimer timer_;

@@ -27,11 +27,11 @@ void readRadio(ProgramWindows& windows, TransferBackend& backend)
     backend.closePort();
 }
 
-bool savePage(Tform1& form, int page, const QString& path)
+bool savePage(MainWindow& window, int page, const QString& path)
 {
-    form.pages().setCurrentIndex(page);
+    window.pages().setCurrentIndex(page);
     QApplication::processEvents();
-    return form.grab().save(path);
+    return window.grab().save(path);
 }
 
 }  // namespace
@@ -39,16 +39,16 @@ bool savePage(Tform1& form, int page, const QString& path)
 bool takeScreenshots(ProgramWindows& windows, TransferBackend& backend, const QString& folder)
 {
     QDir().mkpath(folder);
-    Tform1& form = windows.form1();
-    form.show();
+    MainWindow& window = windows.mainWindow();
+    window.show();
     QApplication::processEvents();
     readRadio(windows, backend);
-    form.selectLanguage(1);
-    bool saved = savePage(form, 0, folder + QStringLiteral("/channels-zh.png"));
-    saved = savePage(form, 1, folder + QStringLiteral("/options-zh.png")) && saved;
-    saved = savePage(form, 2, folder + QStringLiteral("/bands-zh.png")) && saved;
-    form.selectLanguage(2);
-    saved = savePage(form, 0, folder + QStringLiteral("/channels-en.png")) && saved;
+    window.selectLanguage(1);
+    bool saved = savePage(window, 0, folder + QStringLiteral("/channels-zh.png"));
+    saved = savePage(window, 1, folder + QStringLiteral("/options-zh.png")) && saved;
+    saved = savePage(window, 2, folder + QStringLiteral("/bands-zh.png")) && saved;
+    window.selectLanguage(2);
+    saved = savePage(window, 0, folder + QStringLiteral("/channels-en.png")) && saved;
     return saved;
 }
 

@@ -8,17 +8,12 @@
 #include <QShowEvent>
 #include <QStatusBar>
 
+#include "link/TransferResult.h"
 #include "ui/TransferRunner.h"
 
 namespace kd72::ui {
 
-namespace {
-
-constexpr int GaugeMaximum = 203;  // band limits, 199 channels, settings, password, end
-
-}  // namespace
-
-TR_and_W::TR_and_W(Workspace& ws, TransferBackend& backend, QWidget* parent)
+TransferDialog::TransferDialog(Workspace& ws, TransferBackend& backend, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ws_(ws),
@@ -44,12 +39,12 @@ TR_and_W::TR_and_W(Workspace& ws, TransferBackend& backend, QWidget* parent)
     start_ = new QPushButton(QString::fromUtf8("读频"), panel);
     start_->setObjectName("bsSkinButton1");
     start_->setGeometry(48, 16, 81, 25);
-    connect(start_, &QPushButton::clicked, this, &TR_and_W::bsSkinButton1Click);
+    connect(start_, &QPushButton::clicked, this, &TransferDialog::startClicked);
 
     close_ = new QPushButton(QString::fromUtf8("关闭"), panel);
     close_->setObjectName("bsSkinButton2");
     close_->setGeometry(168, 16, 81, 25);
-    connect(close_, &QPushButton::clicked, this, &TR_and_W::bsSkinButton2Click);
+    connect(close_, &QPushButton::clicked, this, &TransferDialog::closeClicked);
 
     auto* status = new QStatusBar(this);
     status->setObjectName("bsSkinStatusBar1");
@@ -62,30 +57,28 @@ TR_and_W::TR_and_W(Workspace& ws, TransferBackend& backend, QWidget* parent)
     // Stopping a transfer that outlives the dialog: ask the link to end it.
     runner_->stop = [this] { backend_.cancel(); };
     connect(runner_, &TransferRunner::progressed, gauge_, &QProgressBar::setValue);
-    connect(runner_, &TransferRunner::finished, this, &TR_and_W::finish);
+    connect(runner_, &TransferRunner::finished, this, &TransferDialog::finish);
 }
 
-TR_and_W::~TR_and_W() = default;
+TransferDialog::~TransferDialog() = default;
 
-bool TR_and_W::transferRunning() const { return runner_->running(); }
-
-void TR_and_W::prepareFor(TransferKind kind, const QString& caption, const QString& startCaption)
+void TransferDialog::prepareFor(TransferKind kind, const QString& caption, const QString& startCaption)
 {
     setWindowTitle(caption);
     start_->setEnabled(true);
     start_->setText(startCaption);
     kind_ = kind;
-    gauge_->setRange(0, GaugeMaximum);
+    gauge_->setRange(0, ProgressMaximum);
     gauge_->setValue(0);
     setFixedSize(332, 220);
     findChild<QStatusBar*>("bsSkinStatusBar1")->setGeometry(0, height() - 21, width(), 21);
 }
 
-// FormShow: the first channel inside the band in force is found again every
-// time, as the table may have changed since the last opening. A dialog that
+// Every opening: the first channel inside the band in force is found again,
+// as the table may have changed since the last opening. A dialog that
 // comes back from being minimised is not opened again; a transfer may be
 // running then.
-void TR_and_W::showEvent(QShowEvent* event)
+void TransferDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -94,7 +87,7 @@ void TR_and_W::showEvent(QShowEvent* event)
     start_->setFocus();
 }
 
-void TR_and_W::bsSkinButton1Click()
+void TransferDialog::startClicked()
 {
     // Disabled before anything else, so the port reset at the start of a
     // transfer cannot be interrupted by a second press.
@@ -108,7 +101,7 @@ void TR_and_W::bsSkinButton1Click()
     runner_->start([this, kind](const TransferHooks& hooks) { return backend_.run(kind, ws_, hooks); });
 }
 
-void TR_and_W::bsSkinButton2Click()
+void TransferDialog::closeClicked()
 {
     if (runner_->running())
         backend_.cancel();
@@ -116,18 +109,18 @@ void TR_and_W::bsSkinButton2Click()
         close();
 }
 
-void TR_and_W::finish(TransferOutcome outcome)
+void TransferDialog::finish(TransferOutcome outcome)
 {
     start_->setEnabled(true);
     close_->setText(closeCaption_);
     emit transferFinished(outcome);
     if (outcome == TransferOutcome::Succeeded)
-        gauge_->setValue(GaugeMaximum);
+        gauge_->setValue(ProgressMaximum);
     else if (onTransferFailed)
         onTransferFailed();
 }
 
-void TR_and_W::closeEvent(QCloseEvent* event)
+void TransferDialog::closeEvent(QCloseEvent* event)
 {
     if (runner_->running()) {
         event->ignore();
@@ -138,7 +131,7 @@ void TR_and_W::closeEvent(QCloseEvent* event)
 
 // Every way of closing ends here (close button, frame, Escape); refused while
 // a transfer runs, and the port is closed once the dialog goes.
-void TR_and_W::done(int result)
+void TransferDialog::done(int result)
 {
     if (runner_->running())
         return;

@@ -18,20 +18,19 @@ namespace kd72::ui {
 
 class TransferRunner;
 
-// TR_and_W: the window every radio read and write runs through. The start
-// button runs the transfer on a worker thread while the gauge follows it; the
-// close button cancels a running transfer and otherwise closes the dialog,
-// which closes the port.
-class TR_and_W : public QDialog {
+// The transfer dialog (object name "TR_and_W"): the window every radio read
+// and write runs through. The start button runs the transfer on a worker
+// thread while the gauge follows it; the close button cancels a running
+// transfer and otherwise closes the dialog, which closes the port.
+class TransferDialog : public QDialog {
     Q_OBJECT
 public:
-    TR_and_W(Workspace& ws, TransferBackend& backend, QWidget* parent = nullptr);
-    ~TR_and_W() override;
+    TransferDialog(Workspace& ws, TransferBackend& backend, QWidget* parent = nullptr);
+    ~TransferDialog() override;
 
     // Gets the dialog ready for a read or a write; the caller then shows it.
     void prepareFor(TransferKind kind, const QString& caption, const QString& startCaption);
-    TransferKind Tag() const { return kind_; }
-    bool transferRunning() const;
+    TransferKind kind() const { return kind_; }
 
     // The close button's caption while a transfer runs.
     void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }
@@ -53,8 +52,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void bsSkinButton1Click();
-    void bsSkinButton2Click();
+    void startClicked();
+    void closeClicked();
     void finish(TransferOutcome outcome);
 
     Workspace& ws_;

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     if (options.screenshotFolder)
         return takeScreenshots(windows, *backend, QString::fromStdString(*options.screenshotFolder)) ? 0 : 1;
     if (options.quitAfterFirstPaint)
-        quitAfterFirstPaint(windows.form1());
-    windows.form1().show();
+        quitAfterFirstPaint(windows.mainWindow());
+    windows.mainWindow().show();
     return app.exec();
 }

@@ -27,13 +27,13 @@ TEST_F(Bands, UserChangeAppliesCaptionRuleExceptBand1Tx)
         {BandList::Band1Rx, true},
     };
     for (const auto& [list, changes] : cases) {
-        form().setWindowTitle(QStringLiteral("KD72"));
-        emit form().bandsPage().list(list).activated(1);
+        mainWindow().setWindowTitle(QStringLiteral("KD72"));
+        emit mainWindow().bandsPage().list(list).activated(1);
         EXPECT_EQ(ws().bands.selected(list), 1);
         const QString expected = changes ? QString::fromStdString(bandCaption(ws().bands)) : QStringLiteral("KD72");
-        EXPECT_EQ(form().windowTitle(), expected) << static_cast<int>(list);
+        EXPECT_EQ(mainWindow().windowTitle(), expected) << static_cast<int>(list);
     }
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72    [136-174MHz]"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72    [136-174MHz]"));
 }
 
 TEST_F(Bands, PickingTheItemInForceAgainLeavesTheCaption)
@@ -42,8 +42,8 @@ TEST_F(Bands, PickingTheItemInForceAgainLeavesTheCaption)
     for (auto list : {BandList::Band1Rx, BandList::Band2Rx, BandList::Band2Tx}) {
         ws().bands.append(list, "400-470MHz");
         ws().bands.select(list, 0);
-        emit form().bandsPage().list(list).activated(0);
-        EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72")) << static_cast<int>(list);
+        emit mainWindow().bandsPage().list(list).activated(0);
+        EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72")) << static_cast<int>(list);
     }
 }
 
@@ -51,8 +51,8 @@ TEST_F(Bands, ProgramSelectionLeavesCaption)
 {
     startWindows(backend);
     ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-480MHz");
-    EXPECT_EQ(form().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("400-480MHz"));
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(mainWindow().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("400-480MHz"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72"));
 }
 
 }  // namespace

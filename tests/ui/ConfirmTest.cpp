@@ -29,7 +29,7 @@ protected:
 TEST_F(Confirm, NewThenCancelChangesNothing)
 {
     confirmAnswer = QDialog::Rejected;
-    form().menu().fsef1->trigger();
+    mainWindow().menu().newTable->trigger();
     ASSERT_EQ(messagesShown.size(), 1u);
     EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().ConfirmTitle + "|" + notices().ConfirmText));
     EXPECT_EQ(ws().edit.PendingAction, PendingNewTable);
@@ -40,11 +40,11 @@ TEST_F(Confirm, NewThenCancelChangesNothing)
 TEST_F(Confirm, NewHidesAnOpenToneListAlsoWhenCancelled)
 {
     confirmAnswer = QDialog::Rejected;
-    auto* grid = form().findChild<ChannelGrid*>("StringAlignGrid1");
-    auto* tone = form().findChild<QComboBox*>("ComboBox1");
+    auto* grid = mainWindow().findChild<ChannelGrid*>("StringAlignGrid1");
+    auto* tone = mainWindow().findChild<QComboBox*>("ComboBox1");
     const std::pair<const char*, std::function<void()>> entries[] = {
-        {"menu", [this] { form().menu().fsef1->trigger(); }},
-        {"toolbar", [this] { form().toolbar().bsSkinSpeedButton1->click(); }},
+        {"menu", [this] { mainWindow().menu().newTable->trigger(); }},
+        {"toolbar", [this] { mainWindow().toolbar().newButton->click(); }},
     };
     for (const auto& [name, chooseNew] : entries) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(ColRxTone, 5).center());
@@ -59,7 +59,7 @@ TEST_F(Confirm, NewHidesAnOpenToneListAlsoWhenCancelled)
 
 TEST_F(Confirm, NewThenOkResetsOptionsAndEmptiesTable)
 {
-    form().menu().fsef1->trigger();
+    mainWindow().menu().newTable->trigger();
     EXPECT_TRUE(ws().table.cell(ColRxFreq, 5).empty());
     EXPECT_TRUE(ws().table.cell(ColPower, 5).empty());
     EXPECT_EQ(ws().table.cell(ColNumber, 5), "005");
@@ -73,7 +73,7 @@ TEST_F(Confirm, NewThenOkResetsOptionsAndEmptiesTable)
 
 TEST_F(Confirm, ClearChannelsThenOkKeepsOptions)
 {
-    form().bsSkinButton9Click();
+    mainWindow().clearChannels();
     EXPECT_TRUE(ws().table.cell(ColRxFreq, 5).empty());
     EXPECT_EQ(ws().options.selected(OptionBox::Step), 0);
     EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
@@ -81,7 +81,7 @@ TEST_F(Confirm, ClearChannelsThenOkKeepsOptions)
 
 TEST_F(Confirm, WithoutPackTheTextsAreNotEmpty)
 {
-    form().menu().fsef1->trigger();
+    mainWindow().menu().newTable->trigger();
     ASSERT_EQ(messagesShown.size(), 1u);
     const QStringList parts = messagesShown[0].split(QLatin1Char('|'));
     EXPECT_FALSE(parts[0].isEmpty());

@@ -42,17 +42,17 @@ TEST_F(Files, SaveThenOpenRestoresTableAndSetsCaption)
     ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
     ws().table.setCell(ColRxFreq, 4, "435.01250");
     chosenFile = dir.filePath(QStringLiteral("set-up"));
-    form().menu().segs1->trigger();
+    mainWindow().menu().saveFile->trigger();
     ASSERT_TRUE(errorsShown.empty()) << errorsShown.front().toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("set-up.r40"))));
     EXPECT_EQ(dialogTitles.back(), QString::fromUtf8("保存|RPK-840  文件 (*.r40)"));
 
     ws().table.clearChannels();
     chosenFile = dir.filePath(QStringLiteral("set-up.r40"));
-    form().menu().rsgg1->trigger();
+    mainWindow().menu().openFile->trigger();
     EXPECT_EQ(dialogTitles.back(), QString::fromUtf8("打开|RPK-840  文件 (*.r40)"));
     EXPECT_EQ(ws().table.cell(ColRxFreq, 4), "435.01250");
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72    [400-470MHz]"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72    [400-470MHz]"));
 }
 
 TEST_F(Files, RefusedFileShowsTheFilesMessageAndChangesNothing)
@@ -60,21 +60,21 @@ TEST_F(Files, RefusedFileShowsTheFilesMessageAndChangesNothing)
     startWindows(backend);
     const UserMessage refusal = chooseNoChannelFile();
     ws().table.setCell(ColRxFreq, 4, "435.01250");
-    form().menu().rsgg1->trigger();
+    mainWindow().menu().openFile->trigger();
     ASSERT_EQ(errorsShown.size(), 1u);
     EXPECT_EQ(errorsShown[0], QString::fromUtf8("文件错误|") + QString::fromStdString(MessageTexts().render(refusal)));
     EXPECT_EQ(ws().table.cell(ColRxFreq, 4), "435.01250");
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72"));
 }
 
 TEST_F(Files, FileErrorsSpeakTheDisplayLanguage)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(KD72_SOURCE_DIR "/packs/english.dll"), dir.filePath("english.dll")));
     startWindows(backend);
-    form().selectLanguage(2);
+    mainWindow().selectLanguage(2);
     chooseNoChannelFile();
     const std::string path = chosenFile.toStdString();
-    form().menu().rsgg1->trigger();
+    mainWindow().menu().openFile->trigger();
     ASSERT_EQ(errorsShown.size(), 1u);
     EXPECT_EQ(errorsShown[0], QString::fromStdString("File error|\"" + path +
                                                      "\", line 1: the first line is not \"KD72 MEMORY CHANNEL\"; "
@@ -85,10 +85,10 @@ TEST_F(Files, CancelledDialogDoesNothing)
 {
     startWindows(backend);
     chosenFile.clear();
-    form().menu().segs1->trigger();
-    form().menu().rsgg1->trigger();
+    mainWindow().menu().saveFile->trigger();
+    mainWindow().menu().openFile->trigger();
     EXPECT_TRUE(errorsShown.empty());
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72"));
 }
 
 }  // namespace

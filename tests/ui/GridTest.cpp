@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "table/ChannelTable.h"
-#include "table/GridLook.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelTableModel.h"
 
@@ -132,7 +131,6 @@ TEST_F(GridTest, WheelIsReportedBeforeOneRowMoveAndStopsAtTheEnds)
 
 TEST_F(GridTest, CellRectanglesFollowScrollingAndAreEmptyOutOfView)
 {
-    using GridLook::ColumnWidths;
     EXPECT_EQ(grid.cellRect(0, 0), QRect(0, 0, 30, 20));
     EXPECT_EQ(grid.cellRect(2, 1), QRect(30 + 1 + 72 + 1, 21, 73, 20));
     grid.verticalScrollBar()->setValue(10);

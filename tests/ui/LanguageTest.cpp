@@ -1,9 +1,6 @@
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -30,17 +27,7 @@ protected:
     QString text(QWidget* window, const char* name)
     {
         QObject* target = findTarget(window, QString::fromLatin1(name));
-        if (auto* action = qobject_cast<QAction*>(target))
-            return action->text();
-        if (auto* menu = qobject_cast<QMenu*>(target))
-            return menu->title();
-        if (auto* button = qobject_cast<QAbstractButton*>(target))
-            return button->text();
-        if (auto* label = qobject_cast<QLabel*>(target))
-            return label->text();
-        if (auto* group = qobject_cast<QGroupBox*>(target))
-            return group->title();
-        return target ? static_cast<QWidget*>(target)->windowTitle() : QStringLiteral("<missing>");
+        return target ? shownText(target) : QStringLiteral("<missing>");
     }
 
     FakeBackend backend;
@@ -53,16 +40,17 @@ TEST_F(Language, EnglishRelabelsAllFourWindowsAndTranslatesTheTable)
     ws().table.setCell(ColScanAdd, 2, "启用");
     ws().options.programSelect(OptionBox::TimeOut, 5);
 
-    form().menu().language[1]->trigger();
+    mainWindow().menu().language[1]->trigger();
 
-    EXPECT_TRUE(form().menu().language[1]->isChecked());
+    EXPECT_TRUE(mainWindow().menu().language[1]->isChecked());
     EXPECT_EQ(ws().language, 2);
-    EXPECT_EQ(text(&form(), "fefs1"), QStringLiteral("&File"));
-    EXPECT_EQ(text(&form(), "A1"), QStringLiteral("&About..."));
-    EXPECT_EQ(form().pages().tabText(0), QStringLiteral("Channels"));
-    EXPECT_TRUE(form().findChild<QLabel*>("bsSkinStatusPanel1")->text().startsWith(QStringLiteral("     Orvanta")));
-    EXPECT_EQ(text(&form(), "bsSkinNotebook4"), QStringLiteral("Band 1"));
-    EXPECT_EQ(text(&windows->aboutForm(), "TaboutForm"), QStringLiteral("About..."));
+    EXPECT_EQ(text(&mainWindow(), "fefs1"), QStringLiteral("&File"));
+    EXPECT_EQ(text(&mainWindow(), "A1"), QStringLiteral("&About..."));
+    EXPECT_EQ(mainWindow().pages().tabText(0), QStringLiteral("Channels"));
+    EXPECT_TRUE(
+        mainWindow().findChild<QLabel*>("bsSkinStatusPanel1")->text().startsWith(QStringLiteral("     Orvanta")));
+    EXPECT_EQ(text(&mainWindow(), "bsSkinNotebook4"), QStringLiteral("Band 1"));
+    EXPECT_EQ(text(&windows->aboutDialog(), "TaboutForm"), QStringLiteral("About..."));
     EXPECT_EQ(text(&windows->messageDialog(), "bsSkinButton1"), QStringLiteral("OK"));
     EXPECT_EQ(text(&windows->transferDialog(), "bsSkinButton2"), QStringLiteral("Close"));
 
@@ -70,17 +58,17 @@ TEST_F(Language, EnglishRelabelsAllFourWindowsAndTranslatesTheTable)
     EXPECT_EQ(ws().table.cell(ColScanAdd, 2), "ON");
     EXPECT_EQ(ws().options.selected(OptionBox::TimeOut), 5);
 
-    form().menu().language[0]->trigger();
+    mainWindow().menu().language[0]->trigger();
     EXPECT_EQ(ws().table.cell(ColPower, 2), "高功率");
-    EXPECT_EQ(text(&form(), "fefs1"), QString::fromUtf8("文件(&F)"));
+    EXPECT_EQ(text(&mainWindow(), "fefs1"), QString::fromUtf8("文件(&F)"));
 }
 
 TEST_F(Language, MissingPackTicksTheEntryButKeepsTheTexts)
 {
     QFile::remove(dir.filePath(QStringLiteral("english.dll")));
-    form().menu().language[1]->trigger();
+    mainWindow().menu().language[1]->trigger();
     EXPECT_EQ(ws().language, 2);
-    EXPECT_EQ(text(&form(), "fefs1"), QString::fromUtf8("文件(&F)"));
+    EXPECT_EQ(text(&mainWindow(), "fefs1"), QString::fromUtf8("文件(&F)"));
 }
 
 }  // namespace

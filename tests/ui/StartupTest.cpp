@@ -36,29 +36,29 @@ TEST_F(Startup, FirstStartShowsDefaults)
 {
     startWindows(backend);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KD72 "));
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
-    EXPECT_EQ(form().size(), QSize(769, 596));
-    EXPECT_EQ(form().minimumSize(), form().maximumSize());
-    EXPECT_EQ(form().pages().currentIndex(), 0);
-    EXPECT_EQ(form().pages().count(), 3);
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(mainWindow().size(), QSize(769, 596));
+    EXPECT_EQ(mainWindow().minimumSize(), mainWindow().maximumSize());
+    EXPECT_EQ(mainWindow().pages().currentIndex(), 0);
+    EXPECT_EQ(mainWindow().pages().count(), 3);
     EXPECT_EQ(ws().edit.CurRow, 1);
     EXPECT_EQ(ws().edit.CurCol, 1);
     EXPECT_EQ(ws().table.cell(ColNumber, 7), "007");
     EXPECT_EQ(ws().table.cell(ColNumber, 199), "199");
 
-    const MainMenu& menu = form().menu();
-    EXPECT_TRUE(menu.COM[0]->isChecked());
-    EXPECT_TRUE(menu.N13->isChecked());
+    const MainMenu& menu = mainWindow().menu();
+    EXPECT_TRUE(menu.port[0]->isChecked());
+    EXPECT_TRUE(menu.dualHead->isChecked());
     EXPECT_TRUE(menu.skin[0]->isChecked());
     EXPECT_TRUE(menu.language[0]->isChecked());
-    EXPECT_FALSE(menu.Fast1->isChecked());
+    EXPECT_FALSE(menu.fastTransfer->isChecked());
     for (int i = 0; i < BandListCount; ++i)
         EXPECT_TRUE(ws().bands.items(static_cast<BandList>(i)).empty());
 
     // The other three windows belong to the main window, which came first.
-    EXPECT_EQ(windows->aboutForm().parent(), &form());
-    EXPECT_EQ(windows->transferDialog().parent(), &form());
-    EXPECT_EQ(windows->messageDialog().parent(), &form());
+    EXPECT_EQ(windows->aboutDialog().parent(), &mainWindow());
+    EXPECT_EQ(windows->transferDialog().parent(), &mainWindow());
+    EXPECT_EQ(windows->messageDialog().parent(), &mainWindow());
 }
 
 TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
@@ -74,7 +74,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
     };
     for (const auto& [name, caption] : items) {
-        auto* action = form().findChild<QAction*>(name);
+        auto* action = mainWindow().findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->text(), QString::fromUtf8(caption)) << name;
     }
@@ -83,7 +83,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"gsegs1", "通信端口(&C)"}, {"N11", "通信方式"}, {"Language1", "Language"}, {"S1", "皮肤(&S)"},
     };
     for (const auto& [name, title] : menus) {
-        auto* menu = form().findChild<QMenu*>(name);
+        auto* menu = mainWindow().findChild<QMenu*>(name);
         ASSERT_NE(menu, nullptr) << name;
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
@@ -94,22 +94,21 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
             shape += action->isSeparator() ? QLatin1Char('-') : QLatin1Char('x');
         return shape;
     };
-    EXPECT_EQ(kinds(form().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
-    EXPECT_EQ(kinds(form().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
 }
 
 TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)
 {
     startWindows(backend);
-    MainToolbar& bar = form().toolbar();
-    for (QToolButton* button : {bar.bsSkinSpeedButton1, bar.bsSkinSpeedButton2, bar.bsSkinSpeedButton3,
-                                bar.bsSkinSpeedButton4, bar.bsSkinSpeedButton5}) {
+    MainToolbar& bar = mainWindow().toolbar();
+    for (QToolButton* button : {bar.newButton, bar.openButton, bar.saveButton, bar.readButton, bar.writeButton}) {
         EXPECT_EQ(button->size(), QSize(40, 40));
         EXPECT_FALSE(button->icon().isNull());
     }
-    EXPECT_EQ(bar.bsSkinSpeedButton4->text(), QString::fromUtf8("读频"));
-    EXPECT_EQ(bar.bsSkinSpeedButton5->text(), QString::fromUtf8("写频"));
-    auto* status = form().statusBar()->findChild<QLabel*>("bsSkinStatusPanel1");
+    EXPECT_EQ(bar.readButton->text(), QString::fromUtf8("读频"));
+    EXPECT_EQ(bar.writeButton->text(), QString::fromUtf8("写频"));
+    auto* status = mainWindow().statusBar()->findChild<QLabel*>("bsSkinStatusPanel1");
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("     ")));
 }
@@ -117,12 +116,12 @@ TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)
 TEST_F(Startup, PageCommandsOnlySelectThePage)
 {
     startWindows(backend);
-    form().menu().N5->trigger();
-    EXPECT_EQ(form().pages().currentIndex(), 1);
-    form().menu().T1->trigger();
-    EXPECT_EQ(form().pages().currentIndex(), 2);
-    form().menu().N4->trigger();
-    EXPECT_EQ(form().pages().currentIndex(), 0);
+    mainWindow().menu().showOptionsPage->trigger();
+    EXPECT_EQ(mainWindow().pages().currentIndex(), 1);
+    mainWindow().menu().showBandsPage->trigger();
+    EXPECT_EQ(mainWindow().pages().currentIndex(), 2);
+    mainWindow().menu().showChannelPage->trigger();
+    EXPECT_EQ(mainWindow().pages().currentIndex(), 0);
 }
 
 TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
@@ -132,24 +131,24 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
               "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
               "[radio]\r\nfast=1\r\n");
     startWindows(backend);
-    const MainMenu& menu = form().menu();
-    EXPECT_TRUE(menu.COM[2]->isChecked());
-    EXPECT_TRUE(menu.N12->isChecked());
+    const MainMenu& menu = mainWindow().menu();
+    EXPECT_TRUE(menu.port[2]->isChecked());
+    EXPECT_TRUE(menu.singleHead->isChecked());
     EXPECT_TRUE(menu.skin[1]->isChecked());
-    EXPECT_TRUE(menu.Fast1->isChecked());
+    EXPECT_TRUE(menu.fastTransfer->isChecked());
     for (QAction* language : menu.language)
         EXPECT_FALSE(language->isChecked());
     EXPECT_EQ(ws().language, 0);
     EXPECT_EQ(ws().bands.text(BandList::Band1Rx), "430-440MHz");
     // Restoring the lists leaves the built-in caption.
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("KD72"));
-    EXPECT_EQ(form().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("430-440MHz"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72"));
+    EXPECT_EQ(mainWindow().bandsPage().list(BandList::Band1Rx).currentText(), QStringLiteral("430-440MHz"));
 
-    menu.COM[1]->trigger();
-    menu.N13->trigger();
+    menu.port[1]->trigger();
+    menu.dualHead->trigger();
     menu.skin[2]->trigger();
-    menu.Fast1->trigger();
-    menu.E1->trigger();
+    menu.fastTransfer->trigger();
+    menu.quit->trigger();
 
     const Settings saved = readSettings(settingsPath().toStdString());
     EXPECT_EQ(saved.com, 2);
@@ -168,8 +167,8 @@ TEST_F(Startup, AboutWindowHasItsPictureAndLines)
         shown = &dialog;
         return int(QDialog::Accepted);
     };
-    form().menu().A1->trigger();
-    ASSERT_EQ(shown, &windows->aboutForm());
+    mainWindow().menu().about->trigger();
+    ASSERT_EQ(shown, &windows->aboutDialog());
     EXPECT_EQ(shown->size(), QSize(402, 242));
     auto* image = shown->findChild<QLabel*>("Image1");
     ASSERT_NE(image, nullptr);

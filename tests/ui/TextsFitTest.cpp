@@ -39,7 +39,7 @@ protected:
         WindowFixture::SetUp();
         copyShippedPacks();
         startWindows(backend);
-        form().menu().language[GetParam().menuEntry]->trigger();
+        mainWindow().menu().language[GetParam().menuEntry]->trigger();
     }
 
     // Every button and label of `window` shows its whole text.
@@ -84,16 +84,16 @@ TEST_P(TextsFit, ChannelHeadersFitTheirColumns)
 
 TEST_P(TextsFit, MainWindowAndAboutShowTheirWholeTexts)
 {
-    expectWholeTexts(form());
-    expectWholeTexts(windows->aboutForm());
+    expectWholeTexts(mainWindow());
+    expectWholeTexts(windows->aboutDialog());
 }
 
 TEST_P(TextsFit, TransferDialogShowsItsWholeTextsWhileATransferRuns)
 {
     backend.holdUntilReleased = true;
     onModal = [this](QDialog& dialog) {
-        auto& transfer = static_cast<TR_and_W&>(dialog);
-        QSignalSpy finished(&transfer, &TR_and_W::transferFinished);
+        auto& transfer = static_cast<TransferDialog&>(dialog);
+        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
         transfer.show();
         transfer.startButton().click();
         expectWholeTexts(transfer);
@@ -102,13 +102,13 @@ TEST_P(TextsFit, TransferDialogShowsItsWholeTextsWhileATransferRuns)
         transfer.closeButton().click();
         return transfer.result();
     };
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_EQ(backend.runs, 1);
 }
 
 TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
 {
-    const NoticeTexts& notices = form().notices();
+    const NoticeTexts& notices = mainWindow().notices();
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());

@@ -15,12 +15,12 @@ namespace {
 
 // Shows the transfer dialog, presses start, lets `whileRunning` act, waits
 // for the end and closes the dialog again.
-std::function<int(QDialog&)> runOneTransfer(std::function<void(TR_and_W&)> whileRunning = {})
+std::function<int(QDialog&)> runOneTransfer(std::function<void(TransferDialog&)> whileRunning = {})
 {
     return [whileRunning](QDialog& dialog) {
-        auto& transfer = static_cast<TR_and_W&>(dialog);
+        auto& transfer = static_cast<TransferDialog&>(dialog);
         transfer.show();
-        QSignalSpy finished(&transfer, &TR_and_W::transferFinished);
+        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
         transfer.startButton().click();
         if (whileRunning)
             whileRunning(transfer);
@@ -42,18 +42,18 @@ TEST_F(Transfer, ReadOpensDialogWithCaptionsAndFillsTable)
     startWindows(backend);
     QString caption, startCaption;
     int maximum = 0;
-    onModal = runOneTransfer([&](TR_and_W& dialog) {
+    onModal = runOneTransfer([&](TransferDialog& dialog) {
         caption = dialog.windowTitle();
         startCaption = dialog.startButton().text();
         maximum = dialog.gauge().maximum();
         EXPECT_FALSE(dialog.startButton().isEnabled());
     });
-    form().menu().gs1->trigger();
+    mainWindow().menu().readRadio->trigger();
     EXPECT_EQ(caption, QString::fromUtf8("频率读出(&R)"));
     EXPECT_EQ(startCaption, QString::fromUtf8("读频"));
     EXPECT_EQ(maximum, 203);
-    TR_and_W& dialog = windows->transferDialog();
-    EXPECT_EQ(dialog.Tag(), TransferKind::Read);
+    TransferDialog& dialog = windows->transferDialog();
+    EXPECT_EQ(dialog.kind(), TransferKind::Read);
     EXPECT_EQ(dialog.gauge().value(), 203);
     EXPECT_EQ(ws().table.cell(ColRxFreq, 3), "435.00000");
     EXPECT_EQ(backend.prepared, 1);
@@ -67,8 +67,8 @@ TEST_F(Transfer, WriteTakesItsCaptionsFromTheWriteCommands)
 {
     startWindows(backend);
     onModal = runOneTransfer();
-    form().menu().N2->trigger();
-    EXPECT_EQ(windows->transferDialog().Tag(), TransferKind::Write);
+    mainWindow().menu().writeRadio->trigger();
+    EXPECT_EQ(windows->transferDialog().kind(), TransferKind::Write);
     EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入(&W)"));
     EXPECT_EQ(windows->transferDialog().startButton().text(), QString::fromUtf8("写频"));
 }
@@ -87,7 +87,7 @@ TEST_F(Transfer, RestoringTheMinimisedDialogIsNoNewOpening)
         dialog.close();
         return dialog.result();
     };
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_EQ(preparedAfterRestore, 1);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
     backend.outcome = TransferOutcome::Failed;
     startWindows(backend);
     onModal = runOneTransfer();
-    form().gs1Click();
+    mainWindow().readRadio();
     ASSERT_EQ(messagesShown.size(), 1u);
     EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().NoticeTitle + "|" + notices().TransferFailText));
     EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
@@ -109,13 +109,13 @@ TEST_F(Transfer, CloseDuringTransferCancelsAndFrameCloseIsRefused)
     startWindows(backend);
     QString closeCaptionWhileRunning;
     bool visibleAfterFrameClose = false;
-    onModal = runOneTransfer([&](TR_and_W& dialog) {
+    onModal = runOneTransfer([&](TransferDialog& dialog) {
         dialog.close();
         visibleAfterFrameClose = dialog.isVisible();
         closeCaptionWhileRunning = dialog.closeButton().text();
         dialog.closeButton().click();  // the cancel button now
     });
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_TRUE(visibleAfterFrameClose);
     EXPECT_EQ(closeCaptionWhileRunning, QString::fromUtf8("取消"));
     EXPECT_EQ(backend.cancels, 1);
@@ -129,11 +129,11 @@ TEST_F(Transfer, SecondStartPressWhileRunningStartsNothing)
 {
     backend.holdUntilReleased = true;
     startWindows(backend);
-    onModal = runOneTransfer([&](TR_and_W& dialog) {
+    onModal = runOneTransfer([&](TransferDialog& dialog) {
         emit dialog.startButton().clicked();
         backend.release();
     });
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_EQ(backend.runs, 1);
 }
 
@@ -146,8 +146,8 @@ TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
         dialogShown = true;
         return 0;
     };
-    form().menu().COM[2]->trigger();
-    form().gs1Click();
+    mainWindow().menu().port[2]->trigger();
+    mainWindow().readRadio();
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(backend.lastSetup.port, 3);
     ASSERT_EQ(messagesShown.size(), 1u);
@@ -162,10 +162,10 @@ TEST_F(Transfer, ReadAndWriteAgainstTheSimulatedRadio)
 {
     auto radio = simulatedRadioBackend();
     startWindows(*radio);
-    form().setFastTransfer(true);
+    mainWindow().setFastTransfer(true);
     onModal = runOneTransfer();
 
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_TRUE(messagesShown.empty());
     EXPECT_EQ(windows->transferDialog().gauge().value(), 203);
     EXPECT_FALSE(ws().bands.text(BandList::Band1Rx).empty());
@@ -179,11 +179,11 @@ TEST_F(Transfer, ReadAndWriteAgainstTheSimulatedRadio)
     const std::string frequency = band.substr(0, 3) + ".50000";
     ws().table.setCell(ColRxFreq, 1, frequency);
     ws().table.setCell(ColTxFreq, 1, frequency);
-    form().N2Click();
+    mainWindow().writeRadio();
     EXPECT_TRUE(messagesShown.empty());
     EXPECT_EQ(windows->transferDialog().gauge().value(), 203);
     ws().table.clearChannels();
-    form().gs1Click();
+    mainWindow().readRadio();
     EXPECT_EQ(ws().table.cell(ColRxFreq, 1), frequency);
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +25,31 @@
 #include "ui/TransferBackend.h"
 
 namespace kd72::ui::test {
+
+// The text a control shows where a language pack puts one: a menu's title,
+// an action's, button's or label's text, a group box's title, a window's
+// title or a tab page's tab text.
+inline QString shownText(QObject* control)
+{
+    if (auto* menu = qobject_cast<QMenu*>(control))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(control))
+        return action->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget)
+        return {};
+    if (widget->isWindow())
+        return widget->windowTitle();
+    QWidget* stack = widget->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    return tabs && tabs->indexOf(widget) >= 0 ? tabs->tabText(tabs->indexOf(widget)) : QString();
+}
 
 // A radio link under the test's control: the port test and the transfer's
 // outcome are set beforehand; a transfer can be held until released.
@@ -100,7 +131,7 @@ protected:
     {
         ModalSteps steps;
         steps.exec = [this](QDialog& dialog) {
-            if (auto* message = qobject_cast<Tmessage1*>(&dialog)) {
+            if (auto* message = qobject_cast<ConfirmDialog*>(&dialog)) {
                 messagesShown.push_back(message->windowTitle() + QStringLiteral("|") + message->message());
                 return confirmAnswer;
             }
@@ -117,7 +148,7 @@ protected:
             errorsShown.push_back(title + QStringLiteral("|") + message);
         };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
-        form().show();
+        mainWindow().show();
     }
 
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -130,9 +161,9 @@ protected:
                                     dir.filePath(QLatin1String(pack))));
     }
 
-    Tform1& form() { return windows->form1(); }
+    MainWindow& mainWindow() { return windows->mainWindow(); }
     Workspace& ws() { return windows->workspace(); }
-    const NoticeTexts& notices() { return form().notices(); }
+    const NoticeTexts& notices() { return mainWindow().notices(); }
     QString settingsPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
 
     QTemporaryDir dir;
