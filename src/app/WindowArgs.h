@@ -12,7 +12,7 @@ namespace kd72 {
 // How the window is started.
 struct WindowArgs {
     bool simulatedRadio = false;
-    std::optional<std::string> screenshotFolder;  // draw the README's pictures there and end
+    std::optional<std::string> screenshotFolder{};  // draw the README's pictures there and end
     bool quitAfterFirstPaint = false;             // the start-up benchmark
 
     bool operator==(const WindowArgs&) const = default;

@@ -17,7 +17,7 @@ struct Workspace;
 class SimulatedRadio;
 class TransferEngine;
 
-// The transfer dialog's Tag: 1 reading, 2 writing.
+// What a transfer does: read the radio into the workspace, or write it.
 enum class TransferKind { Read = 1, Write = 2 };
 
 // Everything between opening a port and closing it again, for the window's
