@@ -31,15 +31,7 @@ constexpr std::array<VoiceModeCode, 3> VoiceModes = {{
     {&Vocabulary::TextComp, 1},
 }};
 
-unsigned flagNibbleA(const RowCells& row, const Vocabulary& words)
-{
-    return (row[ColPower] == words.TextHigh ? 8u : 0u)
-         | (row[ColBandwidth] == words.TextWide ? 4u : 0u)
-         | 2u
-         | (row[ColDtmf] == words.TextOff ? 1u : 0u);
-}
-
-unsigned flagNibbleB(const RowCells& row, const Vocabulary& words)
+unsigned voiceModePttIdNibble(const RowCells& row, const Vocabulary& words)
 {
     const auto mode = std::find_if(VoiceModes.begin(), VoiceModes.end(), [&](const auto& entry) {
         return row[ColVoiceMode] == words.*entry.word;
@@ -48,7 +40,7 @@ unsigned flagNibbleB(const RowCells& row, const Vocabulary& words)
     return (modeBits << 2) | 2u | (row[ColPttId] == words.TextOn ? 1u : 0u);
 }
 
-unsigned flagNibbleC(const RowCells& row, const Vocabulary& words)
+unsigned scanAddNibble(const RowCells& row, const Vocabulary& words)
 {
     return row[ColScanAdd] == words.TextOff ? 0xFu : 0x7u;
 }
@@ -101,28 +93,28 @@ EncodedChannel refused(const RowCells& row, Column column)
 
 EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words)
 {
-    const std::optional<std::string> rx = WriteFre(row[ColRxFreq]);
+    const std::optional<std::string> rx = encodeFrequencyField(row[ColRxFreq]);
     if (!rx)
         return refused(row, ColRxFreq);
     if (*rx == EmptyFrequencyField)
         return written(std::string(EmptyChannelRecord));
 
-    const std::optional<std::string> tx = WriteFre(row[ColTxFreq]);
+    const std::optional<std::string> tx = encodeFrequencyField(row[ColTxFreq]);
     if (!tx)
         return refused(row, ColTxFreq);
-    const std::optional<std::string> rxTone = writeRxcode(row[ColRxTone], words);
+    const std::optional<std::string> rxTone = encodeRxToneField(row[ColRxTone], words);
     if (!rxTone)
         return refused(row, ColRxTone);
-    const std::optional<std::string> txTone = writeTxcode(row[ColTxTone], words);
+    const std::optional<std::string> txTone = encodeTxToneField(row[ColTxTone], words);
     if (!txTone)
         return refused(row, ColTxTone);
 
     std::string record;
     record.reserve(RecordLength);
     record.append(*rx).append(*tx).append(*rxTone).append(*txTone).append("FFFF");
-    record += hexDigit(flagNibbleA(row, words));
-    record += hexDigit(flagNibbleB(row, words));
-    record += hexDigit(flagNibbleC(row, words));
+    record += encodePowerBandwidthDtmf(row, words);
+    record += hexDigit(voiceModePttIdNibble(row, words));
+    record += hexDigit(scanAddNibble(row, words));
     record += offsetDirection(*rx, *tx);
     return written(std::move(record));
 }
@@ -136,11 +128,11 @@ RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words)
     if (digitAt(record, 1) == 0xF && digitAt(record, 2) == 0xF)
         return row;
 
-    row[ColRxFreq] = decodeFrequency(record.substr(0, 8));
-    row[ColTxFreq] = decodeFrequency(record.substr(8, 8));
-    row[ColRxTone] = sendCTC(record.substr(16, 4), words).value_or(std::string());
-    row[ColTxTone] = sendCTC(record.substr(20, 4), words).value_or(std::string());
-    sendcan(record[28], row, words);
+    row[ColRxFreq] = decodeFrequencyField(record.substr(0, 8));
+    row[ColTxFreq] = decodeFrequencyField(record.substr(8, 8));
+    row[ColRxTone] = decodeToneField(record.substr(16, 4), words).value_or(std::string());
+    row[ColTxTone] = decodeToneField(record.substr(20, 4), words).value_or(std::string());
+    decodePowerBandwidthDtmf(record[28], row, words);
 
     const unsigned nibbleB = digitAt(record, 30);
     row[ColPttId] = (nibbleB & 1u) ? words.TextOn : words.TextOff;
@@ -150,7 +142,15 @@ RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words)
     return row;
 }
 
-void sendcan(char digit, RowCells& row, const Vocabulary& words)
+char encodePowerBandwidthDtmf(const RowCells& row, const Vocabulary& words)
+{
+    return hexDigit((row[ColPower] == words.TextHigh ? 8u : 0u)
+                    | (row[ColBandwidth] == words.TextWide ? 4u : 0u)
+                    | 2u
+                    | (row[ColDtmf] == words.TextOff ? 1u : 0u));
+}
+
+void decodePowerBandwidthDtmf(char digit, RowCells& row, const Vocabulary& words)
 {
     const std::optional<unsigned> nibble = hexDigitValue(digit);
     if (!nibble)

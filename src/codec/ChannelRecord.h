@@ -31,8 +31,11 @@ EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words)
 // hex digits.
 RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words);
 
-// Flag nibble A (hex digit 29) into columns 5, 6 and 8. Throws
-// RecordDecodeError for a character that is not a hex digit.
-void sendcan(char digit, RowCells& row, const Vocabulary& words);
+// Flag nibble A (hex digit 29) of a row: power, bandwidth and DTMF (columns 5,
+// 6 and 8), with bit 1 always set.
+char encodePowerBandwidthDtmf(const RowCells& row, const Vocabulary& words);
+// Flag nibble A into columns 5, 6 and 8. Throws RecordDecodeError for a
+// character that is not a hex digit.
+void decodePowerBandwidthDtmf(char digit, RowCells& row, const Vocabulary& words);
 
 }  // namespace kd72

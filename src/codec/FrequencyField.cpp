@@ -32,7 +32,7 @@ bool allDigits(std::string_view text)
 
 }  // namespace
 
-std::optional<std::string> WriteFre(std::string_view text)
+std::optional<std::string> encodeFrequencyField(std::string_view text)
 {
     if (text.empty())
         return std::string(EmptyFrequencyField);
@@ -52,7 +52,7 @@ std::optional<std::string> WriteFre(std::string_view text)
     return field;
 }
 
-std::string decodeFrequency(std::string_view field)
+std::string decodeFrequencyField(std::string_view field)
 {
     if (field.size() != 8 || field == EmptyFrequencyField)
         return {};

@@ -13,12 +13,12 @@ inline constexpr std::string_view EmptyFrequencyField = "FFFFFFFF";
 // "DDD.DDDDD" (packed decimal MHz digits, then the part below 1 kHz in 62.5 Hz
 // units). An empty text gives "FFFFFFFF". nullopt for any text that is not in
 // the committed nine-character form: it cannot be written to the radio.
-std::optional<std::string> WriteFre(std::string_view text);
+std::optional<std::string> encodeFrequencyField(std::string_view text);
 
 // The frequency text of eight hex digits of a frequency field: digits 1-6 are
 // copied as they stand, byte 3 becomes the last decimals (62.5 Hz units, the
 // fraction cut off). "FFFFFFFF" gives an empty text, and so does a field that
 // is not eight characters or whose byte 3 is not hex.
-std::string decodeFrequency(std::string_view field);
+std::string decodeFrequencyField(std::string_view field);
 
 }  // namespace kd72

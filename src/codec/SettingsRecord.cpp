@@ -82,7 +82,7 @@ std::string encodeSettingsRecord(const OptionModel& options, std::string_view fi
     record.reserve(SettingsLength);
     record.append(firstChannelHex).append("C7FF0");
     record += hexDigit(index(OptionBox::Squelch));
-    record.append(writexuan(options));
+    record.append(encodeOptionByte(options));
     record += '0';
     record += hexDigit(index(OptionBox::Step));
     record += '0';
@@ -119,7 +119,7 @@ void decodeSettingsRecord(std::string_view record, OptionModel& options)
     const unsigned voxDelay = digitAt(record, 26);
 
     options.programSelect(OptionBox::Squelch, int(squelch));
-    sendchan(record.substr(8, 2), options);
+    decodeOptionByte(record.substr(8, 2), options);
     options.programSelect(OptionBox::Step, itemOrDefault(step, StepItemCount, StepDefault));
     options.programSelect(OptionBox::TimeOut,
                           itemOrDefault(timeOut, TimeOutItemCount, TimeOutDefault));
@@ -142,7 +142,7 @@ void decodeSettingsRecord(std::string_view record, OptionModel& options)
                           itemOrDefault(voxDelay, VoxDelayItemCount, VoxFallback));
 }
 
-std::string writexuan(const OptionModel& options)
+std::string encodeOptionByte(const OptionModel& options)
 {
     const unsigned high = 0xBu | bit(options.checked(OptionFlag::KeyBeep), 4);
     const unsigned low = bit(options.checked(OptionFlag::PowerSave), 8)
@@ -152,7 +152,7 @@ std::string writexuan(const OptionModel& options)
     return {hexDigit(high), hexDigit(low)};
 }
 
-void sendchan(std::string_view optionByte, OptionModel& options)
+void decodeOptionByte(std::string_view optionByte, OptionModel& options)
 {
     if (optionByte.size() != 2 || !isHexText(optionByte))
         throw RecordDecodeError("option byte is not two hex digits");

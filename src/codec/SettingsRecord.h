@@ -22,10 +22,10 @@ std::string encodeSettingsRecord(const OptionModel& options, std::string_view fi
 void decodeSettingsRecord(std::string_view record, OptionModel& options);
 
 // Byte 4 of the settings record from key beep, power save, VFO/MR and scan mode.
-std::string writexuan(const OptionModel& options);
+std::string encodeOptionByte(const OptionModel& options);
 // Sets those four controls from the two hex digits of byte 4; throws
 // RecordDecodeError, changing nothing, when they are not two hex digits.
-void sendchan(std::string_view optionByte, OptionModel& options);
+void decodeOptionByte(std::string_view optionByte, OptionModel& options);
 
 // The 12 hex digits of the password record: each character of a password of
 // six hex digits as one byte 00 to 0F. Any other password writes

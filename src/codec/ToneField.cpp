@@ -42,17 +42,17 @@ std::optional<std::string> encodeTone(std::string_view cellText, const Vocabular
 
 }  // namespace
 
-std::optional<std::string> writeRxcode(std::string_view cellText, const Vocabulary& words)
+std::optional<std::string> encodeRxToneField(std::string_view cellText, const Vocabulary& words)
 {
     return encodeTone(cellText, words, ReceiveTypes);
 }
 
-std::optional<std::string> writeTxcode(std::string_view cellText, const Vocabulary& words)
+std::optional<std::string> encodeTxToneField(std::string_view cellText, const Vocabulary& words)
 {
     return encodeTone(cellText, words, TransmitTypes);
 }
 
-std::optional<std::string> sendCTC(std::string_view field, const Vocabulary& words)
+std::optional<std::string> decodeToneField(std::string_view field, const Vocabulary& words)
 {
     if (field.size() != 4)
         return std::nullopt;

@@ -99,19 +99,19 @@ std::optional<int> tonePosition(std::string_view text)
     return std::nullopt;
 }
 
-std::string CAL_ctc(int n)
+std::string ctcssCodeByte(int wholeHertz)
 {
     for (int i = 0; i < CtcssCount; ++i) {
-        if (leadingNumber(CtcssTones[i]) == n)
+        if (leadingNumber(CtcssTones[i]) == wholeHertz)
             return hexByte(unsigned(i + 1));
     }
     return {};
 }
 
-std::string CAL_dcs(int n)
+std::string dcsCodeByte(int code)
 {
     for (int i = 0; i < DcsCount; ++i) {
-        if (leadingNumber(DcsCodes[i]) == n)
+        if (leadingNumber(DcsCodes[i]) == code)
             return hexByte(unsigned(i + 1));
     }
     return {};

@@ -12,21 +12,26 @@ inline constexpr unsigned SettingsAddress = 0x0C80;
 inline constexpr unsigned BandLimitsAddress = 0x0CC0;
 inline constexpr unsigned PasswordAddress = 0x0CD0;
 
-inline constexpr std::string_view BandLimitsRequest = "52030CC010";
-inline constexpr std::string_view SettingsRequest = "52030C8010";
-inline constexpr std::string_view PasswordRequest = "52030CD010";
+// A read always fetches one block of 16 bytes; a channel, the settings and the
+// band limits fill theirs.
+inline constexpr unsigned BlockBytes = 16;
+// The password is the first six bytes of its block, and a write sends only those.
+inline constexpr unsigned PasswordBytes = 6;
+
 inline constexpr std::string_view AcknowledgeRequest = "0600";
 inline constexpr std::string_view EndOfLinkRequest = "64016F";
 
 // Built-in access code of the handshake; the settings file may give another.
 inline constexpr std::string_view DefaultAccessCode = "4B5237715A";
 
-// Channel n (1 to 199) lives at n × 16.
+// Channel n (1 to 199) lives in block n.
 unsigned channelAddress(int channel);
 
-// "52030" + N2 + "010": read the 16 bytes of channel n.
+// "5203", the four address digits, "10": read the block at `address`.
+std::string readRequest(unsigned address);
+// The read request of channel n's block.
 std::string channelReadRequest(int channel);
-// "57120" + N2 + "0" + 32 data digits.
+// "5712", the four address digits of channel n, then its 32 data digits.
 std::string channelWriteFrame(int channel, std::string_view record);
 // "57120C80" + 32 data digits.
 std::string settingsWriteFrame(std::string_view record);

@@ -42,7 +42,7 @@ void applyBandLimits(BandLists& bands, std::string_view record)
 void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onModelThread,
                const ProgressReport& progress)
 {
-    const std::string limits = exchange.readRecord(BandLimitsRequest, TransferStep::BandLimits);
+    const std::string limits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
     decodeOnModelThread(onModelThread, [&] { applyBandLimits(ws.bands, limits); });
 
     for (int channel = 1; channel <= ChannelCount; ++channel) {
@@ -53,11 +53,11 @@ void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onMode
         progress(channel);
     }
 
-    const std::string settings = exchange.readRecord(SettingsRequest, TransferStep::Settings);
+    const std::string settings = exchange.readRecord(readRequest(SettingsAddress), TransferStep::Settings);
     decodeOnModelThread(onModelThread, [&] { decodeSettingsRecord(settings, ws.options); });
     progress(ChannelCount + 1);
 
-    const std::string password = exchange.readRecord(PasswordRequest, TransferStep::Password);
+    const std::string password = exchange.readRecord(readRequest(PasswordAddress), TransferStep::Password);
     decodeOnModelThread(onModelThread, [&] { ws.options.setPassword(decodePasswordRecord(password)); });
     progress(ProgressMaximum);
 }

@@ -35,7 +35,7 @@ UserMessage describeRefusal(const std::vector<UnwritableRow>& refused)
 
 void writeRadio(BlockExchange& exchange, const WritePlan& plan, const ProgressReport& progress)
 {
-    const std::string limits = exchange.readRecord(BandLimitsRequest, TransferStep::BandLimits);
+    const std::string limits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
     if (!bandLimitsPresent(limits)) throw TransferFailure(UserMessage{IdNoBandLimits});
 
     for (int channel = 1; channel <= ChannelCount; ++channel) {

@@ -28,8 +28,7 @@ std::string BandLists::text(BandList list) const
 void BandLists::append(BandList list, std::string text)
 {
     lists_[static_cast<int>(list)].items.push_back(std::move(text));
-    if (onChanged)
-        onChanged();
+    changed_.notify();
 }
 
 void BandLists::select(BandList list, int index)
@@ -39,8 +38,7 @@ void BandLists::select(BandList list, int index)
     if (wanted == l.selected)
         return;
     l.selected = wanted;
-    if (onChanged)
-        onChanged();
+    changed_.notify();
 }
 
 void BandLists::selectEqualOrAppend(BandList list, const std::string& text)
@@ -53,6 +51,11 @@ void BandLists::selectEqualOrAppend(BandList list, const std::string& text)
     } else {
         select(list, static_cast<int>(found - present.begin()));
     }
+}
+
+Subscription BandLists::onChanged(std::function<void()> listener)
+{
+    return changed_.subscribe(std::move(listener));
 }
 
 std::string bandCaption(const BandLists& bands)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Listeners.h"
+
 namespace kd72 {
 
 class OptionModel;
@@ -34,7 +36,9 @@ public:
     // Selects the first item equal to `text`, or appends it and selects it.
     void selectEqualOrAppend(BandList list, const std::string& text);
 
-    std::function<void()> onChanged;
+    // `listener` hears of every appended item and every change of a selection,
+    // until the subscription ends.
+    Subscription onChanged(std::function<void()> listener);
 
 private:
     struct List {
@@ -42,6 +46,7 @@ private:
         int selected = -1;
     };
     std::array<List, BandListCount> lists_;
+    Listeners<> changed_;
 };
 
 // The main window's caption once a band is in force: "KD72    [" + band 1 RX + "]".

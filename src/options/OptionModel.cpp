@@ -88,8 +88,13 @@ void OptionModel::notifyAfter(Change change)
 {
     const auto before = std::make_tuple(boxes_, flags_, password_, passwordEnabled_);
     change();
-    if (before != std::tie(boxes_, flags_, password_, passwordEnabled_) && onChanged)
-        onChanged();
+    if (before != std::tie(boxes_, flags_, password_, passwordEnabled_))
+        changed_.notify();
+}
+
+Subscription OptionModel::onChanged(std::function<void()> listener)
+{
+    return changed_.subscribe(std::move(listener));
 }
 
 OptionModel::OptionModel(std::string defaultPassword)

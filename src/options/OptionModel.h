@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Listeners.h"
+
 namespace kd72 {
 
 // The drop-down boxes of the function options page, by what they hold.
@@ -81,11 +83,12 @@ public:
     // with the check boxes' rules.
     void resetForNewTable();
 
-    // Called once after every call that changed anything above.
-    std::function<void()> onChanged;
+    // `listener` hears once of every call that changed anything above, until
+    // the subscription ends.
+    Subscription onChanged(std::function<void()> listener);
 
 private:
-    // Runs `change` and calls onChanged when it changed anything.
+    // Runs `change` and notifies the listeners when it changed anything.
     template <typename Change>
     void notifyAfter(Change change);
     // A selection without rules and without notice; out of range selects nothing.
@@ -104,6 +107,7 @@ private:
     std::string defaultPassword_;
     std::string password_;
     bool passwordEnabled_ = false;
+    Listeners<> changed_;
 };
 
 }  // namespace kd72

@@ -43,8 +43,12 @@ void ChannelTable::setCell(int col, int row, std::string text)
     if (current == text)
         return;
     current = std::move(text);
-    if (onCellChanged)
-        onCellChanged(col, row);
+    cellChanged_.notify(col, row);
+}
+
+Subscription ChannelTable::onCellChanged(std::function<void(int col, int row)> listener)
+{
+    return cellChanged_.subscribe(std::move(listener));
 }
 
 RowCells ChannelTable::row(int row) const

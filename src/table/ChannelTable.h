@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "base/Listeners.h"
+
 namespace kd72 {
 
 // The radio's 199 memory channels; row r is radio channel r.
@@ -47,11 +49,13 @@ public:
     void clearChannels();            // columns 1 to 10 of rows 1 to ChannelCount
     void swapRows(int a, int b);     // columns 1 to 10
 
-    // Called after every change of a cell's text (not when it is set to the text it has).
-    std::function<void(int col, int row)> onCellChanged;
+    // `listener` hears of every change of a cell's text (not when it is set to
+    // the text it has) until the subscription ends.
+    Subscription onCellChanged(std::function<void(int col, int row)> listener);
 
 private:
     std::array<RowCells, RowCount> cells_;
+    Listeners<int, int> cellChanged_;
 };
 
 // The built-in header texts of row 0.

@@ -62,7 +62,7 @@ BandsPage::BandsPage(BandLists& bands, QWidget* parent) : QWidget(parent), bands
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    bands_.onChanged = [this] { refresh(); };
+    bandsChanged_ = bands_.onChanged([this] { refresh(); });
     refresh();
 }
 

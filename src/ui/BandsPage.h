@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Listeners.h"
 #include "options/BandLists.h"
 
 class QComboBox;
@@ -30,6 +31,7 @@ private:
 
     BandLists& bands_;
     std::array<QComboBox*, BandListCount> lists_{};
+    Subscription bandsChanged_;
 };
 
 }  // namespace kd72::ui

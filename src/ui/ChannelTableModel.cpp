@@ -7,13 +7,11 @@ namespace kd72::ui {
 ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table)
 {
-    table_.onCellChanged = [this](int col, int row) {
+    cellChanged_ = table_.onCellChanged([this](int col, int row) {
         const QModelIndex changed = index(row, col);
         emit dataChanged(changed, changed, {Qt::DisplayRole});
-    };
+    });
 }
-
-ChannelTableModel::~ChannelTableModel() { table_.onCellChanged = nullptr; }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const
 {

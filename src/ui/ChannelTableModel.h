@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+#include "base/Listeners.h"
+
 namespace kd72 {
 class ChannelTable;
 }
@@ -15,7 +17,6 @@ class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ChannelTableModel(ChannelTable& table, QObject* parent = nullptr);
-    ~ChannelTableModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +24,7 @@ public:
 
 private:
     ChannelTable& table_;
+    Subscription cellChanged_;
 };
 
 }  // namespace kd72::ui

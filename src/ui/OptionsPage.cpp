@@ -116,7 +116,7 @@ OptionsPage::OptionsPage(OptionModel& options, QWidget* parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(panel);
 
-    options_.onChanged = [this] { refresh(); };
+    optionsChanged_ = options_.onChanged([this] { refresh(); });
     refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Listeners.h"
 #include "options/OptionModel.h"
 
 class QCheckBox;
@@ -42,6 +43,7 @@ private:
     std::array<QComboBox*, OptionBoxCount> boxes_{};
     std::array<QCheckBox*, OptionFlagCount> checks_{};
     QLineEdit* password_ = nullptr;
+    Subscription optionsChanged_;
 };
 
 }  // namespace kd72::ui

@@ -150,27 +150,29 @@ struct NibbleACase {
     const char* power;
     const char* bandwidth;
     const char* dtmf;
+    char written;  // bit 1 is always set
 };
 
 TEST_F(ChannelRecordTest, FlagNibbleASetsPowerBandwidthAndDtmf)
 {
     const NibbleACase cases[] = {
-        {'F', "High", "Wide", "OFF"},
-        {'0', "Low", "Narrow", "ON"},
-        {'8', "High", "Narrow", "ON"},
-        {'5', "Low", "Wide", "OFF"},
-        {'b', "High", "Narrow", "OFF"},
+        {'F', "High", "Wide", "OFF", 'F'},
+        {'0', "Low", "Narrow", "ON", '2'},
+        {'8', "High", "Narrow", "ON", 'A'},
+        {'5', "Low", "Wide", "OFF", '7'},
+        {'b', "High", "Narrow", "OFF", 'B'},
     };
     for (const auto& c : cases) {
         RowCells row = newRow("435.00000", "435.00000");
-        sendcan(c.digit, row, words);
+        decodePowerBandwidthDtmf(c.digit, row, words);
         EXPECT_EQ(row[ColPower], c.power) << c.digit;
         EXPECT_EQ(row[ColBandwidth], c.bandwidth) << c.digit;
         EXPECT_EQ(row[ColDtmf], c.dtmf) << c.digit;
         EXPECT_EQ(row[ColScanAdd], "ON") << "other columns stay";
+        EXPECT_EQ(encodePowerBandwidthDtmf(row, words), c.written) << c.digit;
     }
     RowCells row{};
-    EXPECT_THROW(sendcan('G', row, words), RecordDecodeError);
+    EXPECT_THROW(decodePowerBandwidthDtmf('G', row, words), RecordDecodeError);
 }
 
 TEST_F(ChannelRecordTest, MalformedRecordsAreDecodeErrors)

@@ -23,7 +23,7 @@ TEST(FrequencyField, EncodesCommittedTexts)
         {"", "FFFFFFFF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WriteFre(c.text), c.field) << c.text;
+        EXPECT_EQ(encodeFrequencyField(c.text), c.field) << c.text;
 }
 
 // A text the radio field has no byte for is refused, never sent half-made.
@@ -32,7 +32,7 @@ TEST(FrequencyField, RefusesTextsNotInCommittedForm)
     for (const char* text : {"462.56212", "462.5625", "462.562500", "435", "435.", "462,56250",
                              "46256250 ", " 462.5625", "462.5625x", "4a2.56250", "462.5x250",
                              "462.562-5", "462-56250", "FFF.FFFFF"})
-        EXPECT_EQ(WriteFre(text), std::nullopt) << text;
+        EXPECT_EQ(encodeFrequencyField(text), std::nullopt) << text;
 }
 
 TEST(FrequencyField, DecodesFieldsTruncatingTheLastDigits)
@@ -55,7 +55,7 @@ TEST(FrequencyField, DecodesFieldsTruncatingTheLastDigits)
         {"", "462562ZZ"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(decodeFrequency(c.field), c.text) << c.field;
+        EXPECT_EQ(decodeFrequencyField(c.field), c.text) << c.field;
 }
 
 std::string frequencyText(long tensOfHertz)
@@ -72,10 +72,10 @@ TEST(FrequencyField, EveryRasterPointRoundTrips)
     for (long raster : {500, 625}) {
         for (long v = 10000000; v < 100000000; v += raster) {
             const std::string text = frequencyText(v);
-            const std::optional<std::string> field = WriteFre(text);
+            const std::optional<std::string> field = encodeFrequencyField(text);
             ASSERT_TRUE(field) << text;
             ASSERT_EQ(field->size(), 8u);
-            ASSERT_EQ(decodeFrequency(*field), text);
+            ASSERT_EQ(decodeFrequencyField(*field), text);
         }
     }
 }

@@ -85,15 +85,15 @@ TEST_F(SettingsRecordTest, OptionByte)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.digits);
-        sendchan(c.digits, options);
+        decodeOptionByte(c.digits, options);
         EXPECT_EQ(options.checked(OptionFlag::KeyBeep), c.keyBeep);
         EXPECT_EQ(options.checked(OptionFlag::PowerSave), c.powerSave);
         EXPECT_EQ(options.selected(OptionBox::VfoMr), c.vfoMr);
         EXPECT_EQ(options.selected(OptionBox::ScanMode), c.scanMode);
-        EXPECT_EQ(writexuan(options), c.digits);
+        EXPECT_EQ(encodeOptionByte(options), c.digits);
     }
-    EXPECT_THROW(sendchan("FG", options), RecordDecodeError);
-    EXPECT_THROW(sendchan("F", options), RecordDecodeError);
+    EXPECT_THROW(decodeOptionByte("FG", options), RecordDecodeError);
+    EXPECT_THROW(decodeOptionByte("F", options), RecordDecodeError);
 }
 
 struct DigitCase {

@@ -32,8 +32,8 @@ TEST(ToneField, EncodesTonesWithTheirTypeBytes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(writeRxcode(c.text, words), c.receive);
-        EXPECT_EQ(writeTxcode(c.text, words), c.transmit);
+        EXPECT_EQ(encodeRxToneField(c.text, words), c.receive);
+        EXPECT_EQ(encodeTxToneField(c.text, words), c.transmit);
     }
 }
 
@@ -44,8 +44,8 @@ TEST(ToneField, TextsOutsideTheListCannotBeEncoded)
     for (const char* text : {"67", "67.5", "62.5", "100", "D018N", "D023X", "d023n", "D023",
                              "OFF", "abc", "D0234N"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(writeRxcode(text, words), std::nullopt);
-        EXPECT_EQ(writeTxcode(text, words), std::nullopt);
+        EXPECT_EQ(encodeRxToneField(text, words), std::nullopt);
+        EXPECT_EQ(encodeTxToneField(text, words), std::nullopt);
     }
 }
 
@@ -86,16 +86,16 @@ TEST(ToneField, DecodesByTheKindNibble)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_EQ(sendCTC(c.field, words), c.text);
+        EXPECT_EQ(decodeToneField(c.field, words), c.text);
     }
 }
 
 TEST(ToneField, OffWordFollowsTheLanguage)
 {
     const Vocabulary english = Vocabulary::forLanguage(2);
-    EXPECT_EQ(sendCTC("FF00", english), "OFF");
-    EXPECT_EQ(writeRxcode("OFF", english), "FF00");
-    EXPECT_EQ(writeRxcode("禁用", english), std::nullopt);
+    EXPECT_EQ(decodeToneField("FF00", english), "OFF");
+    EXPECT_EQ(encodeRxToneField("OFF", english), "FF00");
+    EXPECT_EQ(encodeRxToneField("禁用", english), std::nullopt);
 }
 
 }  // namespace

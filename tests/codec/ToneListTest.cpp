@@ -37,13 +37,13 @@ TEST(ToneList, TextOutsideTheListIsEmpty)
 TEST(ToneList, CodeLookupsRejectNumbersNotInTheList)
 {
     for (int n : {0, 62, 64, 254 + 1, 1000})
-        EXPECT_EQ(CAL_ctc(n), "") << n;
+        EXPECT_EQ(ctcssCodeByte(n), "") << n;
     for (int n : {0, 18, 24, 755, 999})
-        EXPECT_EQ(CAL_dcs(n), "") << n;
-    EXPECT_EQ(CAL_ctc(63), "01");
-    EXPECT_EQ(CAL_ctc(254), "33");
-    EXPECT_EQ(CAL_dcs(17), "01");
-    EXPECT_EQ(CAL_dcs(754), "6B");
+        EXPECT_EQ(dcsCodeByte(n), "") << n;
+    EXPECT_EQ(ctcssCodeByte(63), "01");
+    EXPECT_EQ(ctcssCodeByte(254), "33");
+    EXPECT_EQ(dcsCodeByte(17), "01");
+    EXPECT_EQ(dcsCodeByte(754), "6B");
 }
 
 int leadingNumber(std::string_view text)
@@ -53,7 +53,7 @@ int leadingNumber(std::string_view text)
     return n;
 }
 
-// Every entry's code byte is what CAL_ctc / CAL_dcs give for it, and its
+// Every entry's code byte is what ctcssCodeByte / dcsCodeByte give for it, and its
 // receive and transmit fields decode back to the entry.
 TEST(ToneList, EveryEntryRoundTripsThroughItsField)
 {
@@ -62,17 +62,17 @@ TEST(ToneList, EveryEntryRoundTripsThroughItsField)
         const std::string text(toneText(position));
         SCOPED_TRACE(text);
         const bool isDcs = text.front() == 'D';
-        const std::string code = isDcs ? CAL_dcs(leadingNumber(text.substr(1, 3)))
-                                       : CAL_ctc(leadingNumber(text));
+        const std::string code = isDcs ? dcsCodeByte(leadingNumber(text.substr(1, 3)))
+                                       : ctcssCodeByte(leadingNumber(text));
         ASSERT_EQ(code.size(), 2u);
 
-        const auto rx = writeRxcode(text, words);
-        const auto tx = writeTxcode(text, words);
+        const auto rx = encodeRxToneField(text, words);
+        const auto tx = encodeTxToneField(text, words);
         ASSERT_TRUE(rx && tx);
         EXPECT_EQ(rx->substr(0, 2), code);
         EXPECT_EQ(tx->substr(0, 2), code);
-        EXPECT_EQ(sendCTC(*rx, words), text);
-        EXPECT_EQ(sendCTC(*tx, words), text);
+        EXPECT_EQ(decodeToneField(*rx, words), text);
+        EXPECT_EQ(decodeToneField(*tx, words), text);
     }
 }
 

@@ -32,6 +32,18 @@ TEST(MemoryMapTest, ChannelAddressesAreSixteenTimesTheChannel)
     EXPECT_EQ(channelWriteFrame(1, std::string(32, 'F')), "57120010" + std::string(32, 'F'));
 }
 
+TEST(MemoryMapTest, RecordRequestsNameTheirBlocks)
+{
+    const std::string settings(32, '1');
+    const std::string password(12, '0');
+    EXPECT_EQ(readRequest(BandLimitsAddress), "52030CC010");
+    EXPECT_EQ(readRequest(SettingsAddress), "52030C8010");
+    EXPECT_EQ(readRequest(PasswordAddress), "52030CD010");
+    EXPECT_EQ(settingsWriteFrame(settings), "57120C80" + settings);
+    EXPECT_EQ(passwordWriteFrame(password), "57080CD0" + password);
+    EXPECT_EQ(passwordWriteFrame(""), "57080CD0");
+}
+
 TEST(MemoryMapTest, HandshakeCountByteFollowsTheAccessCode)
 {
     const struct {

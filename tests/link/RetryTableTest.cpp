@@ -28,7 +28,7 @@ std::string damaged(std::string reply)
     return reply;
 }
 
-const std::string Limits = dataReply(BandLimitsRequest);
+const std::string Limits = dataReply(readRequest(BandLimitsAddress));
 const std::string Channel7 = dataReply(channelReadRequest(7));
 
 enum class Request { Handshake, ReadRecord, ReadChannel, WriteRecord, WriteChannel };
@@ -48,7 +48,7 @@ void perform(BlockExchange& exchange, Request request)
         exchange.handshake(DefaultAccessCode);
         break;
     case Request::ReadRecord:
-        exchange.readRecord(BandLimitsRequest, TransferStep::BandLimits);
+        exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
         break;
     case Request::ReadChannel:
         exchange.readChannel(7);

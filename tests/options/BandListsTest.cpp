@@ -20,7 +20,7 @@ TEST(BandLists, SelectEqualOrAppendListsEachRangeOnce)
 {
     BandLists bands;
     int notices = 0;
-    bands.onChanged = [&] { ++notices; };
+    const Subscription counting = bands.onChanged([&] { ++notices; });
     bands.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
     bands.selectEqualOrAppend(BandList::Band1Rx, "430-440MHz");
     EXPECT_EQ(bands.selected(BandList::Band1Rx), 1);

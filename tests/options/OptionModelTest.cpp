@@ -224,7 +224,7 @@ TEST(OptionModel, ReportsEachCallThatChangedSomething)
 {
     OptionModel options;
     int notices = 0;
-    options.onChanged = [&] { ++notices; };
+    const Subscription counting = options.onChanged([&] { ++notices; });
     options.programSelect(OptionBox::Step, 4);  // already selected
     options.setChecked(OptionFlag::KeyBeep, true);
     EXPECT_EQ(notices, 0);

@@ -34,10 +34,11 @@ class ChannelTableChanges : public testing::Test {
 protected:
     ChannelTableChanges()
     {
-        table.onCellChanged = [this](int col, int row) { changes.emplace_back(col, row); };
+        subscription = table.onCellChanged([this](int col, int row) { changes.emplace_back(col, row); });
     }
     ChannelTable table;
     std::vector<std::pair<int, int>> changes;
+    Subscription subscription;
 };
 
 TEST_F(ChannelTableChanges, ReportsOnlyActualChanges)
