@@ -48,19 +48,6 @@ constexpr std::array<DcsName, DcsCount> dcsNames(char polarity)
 constexpr auto DcsNormalNames = dcsNames('N');
 constexpr auto DcsInvertedNames = dcsNames('I');
 
-// Digits read as a decimal number; both tables hold only digits (and a point
-// that ends the integer part of a tone).
-constexpr int leadingNumber(std::string_view text)
-{
-    int n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 }  // namespace
 
 std::string_view toneText(int position)
@@ -97,24 +84,6 @@ std::optional<int> tonePosition(std::string_view text)
             return position;
     }
     return std::nullopt;
-}
-
-std::string ctcssCodeByte(int wholeHertz)
-{
-    for (int i = 0; i < CtcssCount; ++i) {
-        if (leadingNumber(CtcssTones[i]) == wholeHertz)
-            return hexByte(unsigned(i + 1));
-    }
-    return {};
-}
-
-std::string dcsCodeByte(int code)
-{
-    for (int i = 0; i < DcsCount; ++i) {
-        if (leadingNumber(DcsCodes[i]) == code)
-            return hexByte(unsigned(i + 1));
-    }
-    return {};
 }
 
 }  // namespace kd72

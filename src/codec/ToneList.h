@@ -29,9 +29,4 @@ std::vector<std::string> toneListItems(const Vocabulary& words);
 // The position 1 to 265 of a CTCSS or DCS text (exact match); nullopt otherwise.
 std::optional<int> tonePosition(std::string_view text);
 
-// Code byte of the CTCSS tone whose integer part is `wholeHertz`, "01".."33"; "" if none.
-std::string ctcssCodeByte(int wholeHertz);
-// Code byte of the DCS code whose three digits read as decimal are `code`, "01".."6B"; "" if none.
-std::string dcsCodeByte(int code);
-
 }  // namespace kd72

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "codec/HexText.h"
 #include "codec/ToneField.h"
 #include "codec/ToneList.h"
 #include "table/Vocabulary.h"
@@ -34,36 +35,46 @@ TEST(ToneList, TextOutsideTheListIsEmpty)
     EXPECT_EQ(toneText(0), BuiltInToneOff);
 }
 
-TEST(ToneList, CodeLookupsRejectNumbersNotInTheList)
+// The radio's code byte of a tone, found as the radio's own tables number
+// them: the n-th CTCSS tone by its whole hertz, the n-th DCS code by its
+// digits, counted from 1 within the kind.
+std::string codeByteOf(const std::string& text)
 {
-    for (int n : {0, 62, 64, 254 + 1, 1000})
-        EXPECT_EQ(ctcssCodeByte(n), "") << n;
-    for (int n : {0, 18, 24, 755, 999})
-        EXPECT_EQ(dcsCodeByte(n), "") << n;
-    EXPECT_EQ(ctcssCodeByte(63), "01");
-    EXPECT_EQ(ctcssCodeByte(254), "33");
-    EXPECT_EQ(dcsCodeByte(17), "01");
-    EXPECT_EQ(dcsCodeByte(754), "6B");
+    const bool isDcs = text.front() == 'D';
+    const auto number = [](std::string_view digits) {
+        int n = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        return n;
+    };
+    const int wanted = isDcs ? number(std::string_view(text).substr(1, 3)) : number(text);
+    int index = 0;
+    for (int position = 1; position < ToneListSize; ++position) {
+        const std::string_view other = toneText(position);
+        if ((other.front() == 'D') != isDcs || (isDcs && other.back() != 'N'))
+            continue;
+        ++index;
+        if ((isDcs ? number(other.substr(1, 3)) : number(other)) == wanted)
+            return hexByte(unsigned(index));
+    }
+    return {};
 }
 
-int leadingNumber(std::string_view text)
+TEST(ToneList, CodeBytesCountWithinEachKind)
 {
-    int n = 0;
-    std::from_chars(text.data(), text.data() + text.size(), n);
-    return n;
+    EXPECT_EQ(codeByteOf("63.0"), "01");
+    EXPECT_EQ(codeByteOf("254.1"), "33");
+    EXPECT_EQ(codeByteOf("D017N"), "01");
+    EXPECT_EQ(codeByteOf("D754I"), "6B");
 }
 
-// Every entry's code byte is what ctcssCodeByte / dcsCodeByte give for it, and its
-// receive and transmit fields decode back to the entry.
+// Every entry's fields carry its code byte, and decode back to the entry.
 TEST(ToneList, EveryEntryRoundTripsThroughItsField)
 {
     const Vocabulary words = Vocabulary::forLanguage(1);
     for (int position = 1; position < ToneListSize; ++position) {
         const std::string text(toneText(position));
         SCOPED_TRACE(text);
-        const bool isDcs = text.front() == 'D';
-        const std::string code = isDcs ? dcsCodeByte(leadingNumber(text.substr(1, 3)))
-                                       : ctcssCodeByte(leadingNumber(text));
+        const std::string code = codeByteOf(text);
         ASSERT_EQ(code.size(), 2u);
 
         const auto rx = encodeRxToneField(text, words);
