@@ -42,12 +42,15 @@ double lineLimit(bool write)
 pid_t spawn(const std::vector<std::string>& args, int* stdoutPipe)
 {
     int out[2] = {-1, -1};
-    if (stdoutPipe && pipe(out) != 0) return -1;
+    if (stdoutPipe && pipe(out) != 0)
+        return -1;
     const pid_t pid = fork();
     if (pid == 0) {
-        if (stdoutPipe) dup2(out[1], STDOUT_FILENO);
+        if (stdoutPipe)
+            dup2(out[1], STDOUT_FILENO);
         std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
@@ -64,7 +67,8 @@ std::string firstLine(int fd)
     std::string line;
     char c = 0;
     pollfd in{fd, POLLIN, 0};
-    while (poll(&in, 1, 5000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line.push_back(c);
+    while (poll(&in, 1, 5000) > 0 && read(fd, &c, 1) == 1 && c != '\n')
+        line.push_back(c);
     return line;
 }
 
@@ -119,7 +123,8 @@ int main(int argc, char** argv)
     for (const bool fast : {false, true}) {
         for (const bool write : {false, true}) {
             std::vector<std::string> args{program, write ? "write" : "read", "--port", pty};
-            if (fast) args.push_back("--fast");
+            if (fast)
+                args.push_back("--fast");
             if (write) {
                 args.push_back(file);
             } else {

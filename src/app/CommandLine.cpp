@@ -14,7 +14,7 @@
 #include "app/ProgressBar.h"
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "link/PortName.h"
@@ -23,7 +23,7 @@
 #include "link/SteadyClock.h"
 #include "link/TransferSession.h"
 #include "locale/LanguagePack.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "options/OptionModel.h"
 
 namespace kd72 {
@@ -37,7 +37,8 @@ constexpr int ExitUsage = 2;
 void say(const std::string& headline, const std::string& detail)
 {
     std::fprintf(stderr, "%s\n", headline.c_str());
-    if (!detail.empty()) std::fprintf(stderr, "  %s\n", detail.c_str());
+    if (!detail.empty())
+        std::fprintf(stderr, "  %s\n", detail.c_str());
 }
 
 // A workspace in `language` with the band lists the user had.
@@ -46,7 +47,8 @@ std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language,
     auto ws = std::make_unique<Workspace>(settings.defaultPassword);
     ws->language = language;
     ws->words = Vocabulary::forLanguage(language);
-    if (auto pack = LanguagePack::load(programDir, packNameAtStart(language))) applyPack(*pack, *ws);
+    if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
+        applyPack(*pack, *ws);
     restoreBandLists(settings, ws->bands);
     return ws;
 }
@@ -59,7 +61,8 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
 {
     SteadyClock clock;
     std::optional<SimulatedRadio> radio;
-    if (args.port == "sim") radio.emplace();
+    if (args.port == "sim")
+        radio.emplace();
     TransferSession session(clock, radio ? &*radio : nullptr);
     PortSetup setup;
     setup.device = portDevice(args.port, settings.ports);
@@ -67,7 +70,8 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     setup.fast = args.fast || settings.fastTransfer;
     setup.accessCode = settings.accessCode;
     // The channel file names no first channel: it is found as the dialog finds it.
-    if (kind == TransferKind::Write) session.prepare(ws);
+    if (kind == TransferKind::Write)
+        session.prepare(ws);
     if (const auto error = session.open(setup)) {
         say(texts.notices().PortFailText, texts.render(*error));
         return false;
@@ -94,7 +98,8 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
 {
     const int language = args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
     auto ws = makeWorkspace(settings, language, programDir);
-    if (!transfer(TransferKind::Read, *ws, args, settings, texts)) return ExitFailed;
+    if (!transfer(TransferKind::Read, *ws, args, settings, texts))
+        return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
         say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
         return ExitFailed;

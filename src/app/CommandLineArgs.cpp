@@ -28,7 +28,8 @@ std::optional<int> languageDigit(std::string_view text)
 {
     int value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 3) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 3)
+        return std::nullopt;
     return value;
 }
 
@@ -48,11 +49,13 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         args.port = *value;
     } else if (option == "--lang" && args.verb == Verb::Read) {
         args.language = languageDigit(*value);
-        if (!args.language) return UserMessage{IdLanguageDigitExpected};
+        if (!args.language)
+            return UserMessage{IdLanguageDigitExpected};
     } else if (option == "-o" && args.verb == Verb::Read) {
         args.file = *value;
     } else if (option == "--password" && args.verb == Verb::Write) {
-        if (!isSixDigits(*value)) return UserMessage{IdPasswordDigitsExpected};
+        if (!isSixDigits(*value))
+            return UserMessage{IdPasswordDigitsExpected};
         args.password = *value;
     } else if (option == "--image" && !transfer) {
         args.image = *value;
@@ -64,8 +67,7 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
 
 bool takesValue(std::string_view option)
 {
-    return option == "--port" || option == "--lang" || option == "-o" || option == "--password" ||
-           option == "--image";
+    return option == "--port" || option == "--lang" || option == "-o" || option == "--password" || option == "--image";
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ bool isCommandLineVerb(std::string_view word)
 
 std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std::string>& args)
 {
-    if (args.size() < 2 || !isCommandLineVerb(args[1])) return UsageError{{IdNoVerb}};
+    if (args.size() < 2 || !isCommandLineVerb(args[1]))
+        return UsageError{{IdNoVerb}};
     CommandLineArgs parsed;
     parsed.verb = std::find_if(Verbs.begin(), Verbs.end(), [&](const VerbName& v) { return v.name == args[1]; })->verb;
 
@@ -86,14 +89,16 @@ std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std
         if (word.starts_with("-")) {
             const bool withValue = takesValue(word) && i + 1 < args.size();
             const std::string* value = withValue ? &args[++i] : nullptr;
-            if (auto error = takeOption(parsed, word, value)) return UsageError{std::move(*error)};
+            if (auto error = takeOption(parsed, word, value))
+                return UsageError{std::move(*error)};
         } else if (parsed.verb == Verb::Write && parsed.file.empty()) {
             parsed.file = word;
         } else {
             return UsageError{{IdUnexpectedArgument, {word}}};
         }
     }
-    if (parsed.verb != Verb::Sim && parsed.port.empty()) return UsageError{{IdPortMissing}};
+    if (parsed.verb != Verb::Sim && parsed.port.empty())
+        return UsageError{{IdPortMissing}};
     if (parsed.verb != Verb::Sim && parsed.file.empty())
         return UsageError{{parsed.verb == Verb::Read ? IdOutputMissing : IdInputMissing}};
     return parsed;

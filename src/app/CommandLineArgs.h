@@ -15,14 +15,14 @@ struct CommandLineArgs {
     enum class Verb { Read, Write, Sim };
 
     Verb verb = Verb::Read;
-    std::string port;               // read, write: COM1..COM4, a device path or "sim"
+    std::string port;  // read, write: COM1..COM4, a device path or "sim"
     bool singleHead = false;
     bool fast = false;
-    std::optional<int> language;    // read: --lang 0..3
-    std::string file;               // read: -o OUT; write: IN
+    std::optional<int> language;          // read: --lang 0..3
+    std::string file;                     // read: -o OUT; write: IN
     std::optional<std::string> password;  // write: six digits
-    std::string image;              // sim: memory image file
-    bool pace = false;              // sim: bytes take their 9600-baud time
+    std::string image;                    // sim: memory image file
+    bool pace = false;                    // sim: bytes take their 9600-baud time
 
     bool operator==(const CommandLineArgs&) const = default;
 };

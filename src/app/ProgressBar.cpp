@@ -15,7 +15,8 @@ constexpr int Width = 40;
 
 void ProgressBar::show(int count)
 {
-    if (!enabled_ || count == shown_) return;
+    if (!enabled_ || count == shown_)
+        return;
     shown_ = count;
     const int filled = count * Width / ProgressMaximum;
     std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
@@ -30,7 +31,8 @@ void ProgressBar::show(int count)
 
 void ProgressBar::finish()
 {
-    if (enabled_ && shown_ >= 0) std::fputs("\n", out_);
+    if (enabled_ && shown_ >= 0)
+        std::fputs("\n", out_);
     shown_ = -1;
 }
 

@@ -27,7 +27,8 @@ SignalWatch::SignalWatch(std::function<void()> onSignal) : onSignal_(std::move(o
         // Wakes every 100 ms only to notice the end of the watch.
         const timespec tick{0, 100'000'000};
         while (!stop_) {
-            if (sigtimedwait(&set, nullptr, &tick) > 0 && !signalled_.exchange(true)) onSignal_();
+            if (sigtimedwait(&set, nullptr, &tick) > 0 && !signalled_.exchange(true))
+                onSignal_();
         }
     });
 }

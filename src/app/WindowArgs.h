@@ -13,7 +13,7 @@ namespace kd72 {
 struct WindowArgs {
     bool simulatedRadio = false;
     std::optional<std::string> screenshotFolder{};  // draw the README's pictures there and end
-    bool quitAfterFirstPaint = false;             // the start-up benchmark
+    bool quitAfterFirstPaint = false;               // the start-up benchmark
 
     bool operator==(const WindowArgs&) const = default;
 };

@@ -39,7 +39,9 @@ private:
     template <class... Args>
     friend class Listeners;
     Subscription(std::weak_ptr<detail::ListenerRegistry> registry, std::uint64_t id)
-        : registry_(std::move(registry)), id_(id) {}
+        : registry_(std::move(registry)), id_(id)
+    {
+    }
 
     std::weak_ptr<detail::ListenerRegistry> registry_;
     std::uint64_t id_ = 0;

@@ -8,8 +8,7 @@
 namespace kd72 {
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value"),
-      text_(text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value"), text_(text)
 {
 }
 

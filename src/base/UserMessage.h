@@ -30,8 +30,8 @@ struct MessageArgument {
     MessageArgument(const char* text) : value(std::string(text)) {}
     // A line, channel or process number, in decimal whatever the system's locale.
     template <std::integral Number>
-        requires(!std::same_as<Number, bool> && !std::same_as<Number, char>)
-    MessageArgument(Number number) : value(decimalText(static_cast<long long>(number)))
+    requires(!std::same_as<Number, bool> && !std::same_as<Number, char>) MessageArgument(Number number)
+        : value(decimalText(static_cast<long long>(number)))
     {
     }
     MessageArgument(UserMessage message) : value(std::move(message)) {}

@@ -11,10 +11,7 @@ namespace {
 constexpr std::size_t RecordLength = 32;
 constexpr std::size_t PairLength = 8;  // upper limit, then lower limit
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -30,16 +27,13 @@ std::array<std::string, 4> decodeBandLimits(std::string_view record)
     return bands;
 }
 
-bool bandLimitsPresent(std::string_view record)
-{
-    return record.size() >= 3 && record.substr(0, 3) != "FFF";
-}
+bool bandLimitsPresent(std::string_view record) { return record.size() >= 3 && record.substr(0, 3) != "FFF"; }
 
 bool isReportedBand(std::string_view bandText)
 {
-    return bandText.size() == 10 && bandText[3] == '-' && bandText.substr(7) == "MHz"
-        && std::all_of(bandText.begin(), bandText.begin() + 3, isDigit)
-        && std::all_of(bandText.begin() + 4, bandText.begin() + 7, isDigit);
+    return bandText.size() == 10 && bandText[3] == '-' && bandText.substr(7) == "MHz" &&
+           std::all_of(bandText.begin(), bandText.begin() + 3, isDigit) &&
+           std::all_of(bandText.begin() + 4, bandText.begin() + 7, isDigit);
 }
 
 }  // namespace kd72

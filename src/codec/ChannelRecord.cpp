@@ -33,9 +33,8 @@ constexpr std::array<VoiceModeCode, 3> VoiceModes = {{
 
 unsigned voiceModePttIdNibble(const RowCells& row, const Vocabulary& words)
 {
-    const auto mode = std::find_if(VoiceModes.begin(), VoiceModes.end(), [&](const auto& entry) {
-        return row[ColVoiceMode] == words.*entry.word;
-    });
+    const auto mode = std::find_if(VoiceModes.begin(), VoiceModes.end(),
+                                   [&](const auto& entry) { return row[ColVoiceMode] == words.*entry.word; });
     const unsigned modeBits = mode == VoiceModes.end() ? 0u : mode->bits;
     return (modeBits << 2) | 2u | (row[ColPttId] == words.TextOn ? 1u : 0u);
 }
@@ -65,24 +64,18 @@ char offsetDirection(std::string_view rxField, std::string_view txField)
     return rx == tx ? '0' : (rx < tx ? '1' : '2');
 }
 
-unsigned digitAt(std::string_view record, std::size_t position)
-{
-    return *hexDigitValue(record[position - 1]);
-}
+unsigned digitAt(std::string_view record, std::size_t position) { return *hexDigitValue(record[position - 1]); }
 
 std::string voiceModeWord(unsigned bits, const Vocabulary& words)
 {
-    const auto mode = std::find_if(VoiceModes.begin(), VoiceModes.end(),
-                                   [&](const auto& entry) { return entry.bits == bits; });
+    const auto mode =
+        std::find_if(VoiceModes.begin(), VoiceModes.end(), [&](const auto& entry) { return entry.bits == bits; });
     if (mode == VoiceModes.end())
         return words.TextOff;
     return words.*mode->word;
 }
 
-EncodedChannel written(std::string record)
-{
-    return {.record = std::move(record), .badColumn = 0, .badText = {}};
-}
+EncodedChannel written(std::string record) { return {.record = std::move(record), .badColumn = 0, .badText = {}}; }
 
 EncodedChannel refused(const RowCells& row, Column column)
 {
@@ -144,10 +137,8 @@ RowCells decodeChannelRecord(std::string_view record, const Vocabulary& words)
 
 char encodePowerBandwidthDtmf(const RowCells& row, const Vocabulary& words)
 {
-    return hexDigit((row[ColPower] == words.TextHigh ? 8u : 0u)
-                    | (row[ColBandwidth] == words.TextWide ? 4u : 0u)
-                    | 2u
-                    | (row[ColDtmf] == words.TextOff ? 1u : 0u));
+    return hexDigit((row[ColPower] == words.TextHigh ? 8u : 0u) | (row[ColBandwidth] == words.TextWide ? 4u : 0u) | 2u |
+                    (row[ColDtmf] == words.TextOff ? 1u : 0u));
 }
 
 void decodePowerBandwidthDtmf(char digit, RowCells& row, const Vocabulary& words)

@@ -15,8 +15,8 @@ inline constexpr std::string_view EmptyChannelRecord = "FFFFFFFFFFFFFFFFFFFFFFFF
 // The outcome of encoding one row: the 32 hex digits of its channel record, or
 // the column and text that cannot be encoded.
 struct EncodedChannel {
-    std::string record;     // 32 hex digits when ok()
-    int badColumn = 0;      // 0 when ok()
+    std::string record;  // 32 hex digits when ok()
+    int badColumn = 0;   // 0 when ok()
     std::string badText;
 
     bool ok() const { return badColumn == 0; }

@@ -20,15 +20,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SubKilohe
     {"75", "0C"},
 }};
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
+bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
 
 }  // namespace
 
@@ -36,8 +30,7 @@ std::optional<std::string> encodeFrequencyField(std::string_view text)
 {
     if (text.empty())
         return std::string(EmptyFrequencyField);
-    if (text.size() != 9 || text[3] != '.' || !allDigits(text.substr(0, 3))
-        || !allDigits(text.substr(4)))
+    if (text.size() != 9 || text[3] != '.' || !allDigits(text.substr(0, 3)) || !allDigits(text.substr(4)))
         return std::nullopt;
 
     const std::string_view below1kHz = text.substr(7, 2);

@@ -8,15 +8,9 @@ namespace {
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 }
 
-char hexDigit(unsigned nibble)
-{
-    return HexDigits[nibble & 0xFu];
-}
+char hexDigit(unsigned nibble) { return HexDigits[nibble & 0xFu]; }
 
-std::string hexByte(unsigned value)
-{
-    return {hexDigit(value >> 4), hexDigit(value)};
-}
+std::string hexByte(unsigned value) { return {hexDigit(value >> 4), hexDigit(value)}; }
 
 std::optional<unsigned> hexDigitValue(char digit)
 {
@@ -31,8 +25,7 @@ std::optional<unsigned> hexDigitValue(char digit)
 
 bool isHexText(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return hexDigitValue(c).has_value(); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return hexDigitValue(c).has_value(); });
 }
 
 }  // namespace kd72

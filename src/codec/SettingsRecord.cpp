@@ -16,12 +16,12 @@ constexpr std::size_t PasswordLength = 6;
 // Record digits that name no item select these instead, so that the next
 // encode still writes one digit per option.
 constexpr int StepItemCount = 5;
-constexpr int StepDefault = 4;          // "25kHz"
+constexpr int StepDefault = 4;  // "25kHz"
 constexpr int TimeOutItemCount = 8;
-constexpr int TimeOutDefault = 3;       // three minutes
+constexpr int TimeOutDefault = 3;  // three minutes
 constexpr int VoxSensitivityItemCount = 8;
 constexpr int VoxDelayItemCount = 4;
-constexpr int VoxFallback = 2;          // "3" and "3s"
+constexpr int VoxFallback = 2;  // "3" and "3s"
 
 // A box without a selection is written as its first item.
 unsigned selectedIndex(const OptionModel& options, OptionBox box)
@@ -29,16 +29,10 @@ unsigned selectedIndex(const OptionModel& options, OptionBox box)
     return unsigned(std::max(options.selected(box), 0));
 }
 
-unsigned bit(bool set, unsigned value)
-{
-    return set ? value : 0u;
-}
+unsigned bit(bool set, unsigned value) { return set ? value : 0u; }
 
 // Digit `position` (counted from 1) of a record already checked to be hex.
-unsigned digitAt(std::string_view record, std::size_t position)
-{
-    return *hexDigitValue(record[position - 1]);
-}
+unsigned digitAt(std::string_view record, std::size_t position) { return *hexDigitValue(record[position - 1]); }
 
 unsigned decimalDigitAt(std::string_view record, std::size_t position)
 {
@@ -55,10 +49,7 @@ int itemOrDefault(unsigned digit, int itemCount, int defaultItem)
 
 // The hidden VOX sensitivity box: digit v is item v - 1, so 0 leaves the box
 // without a selection (written back as 0); digits above the list fall back.
-int voxSensitivityItem(unsigned digit)
-{
-    return int(digit) > VoxSensitivityItemCount ? VoxFallback : int(digit) - 1;
-}
+int voxSensitivityItem(unsigned digit) { return int(digit) > VoxSensitivityItemCount ? VoxFallback : int(digit) - 1; }
 
 std::optional<std::string> passwordBytes(std::string_view password)
 {
@@ -88,12 +79,10 @@ std::string encodeSettingsRecord(const OptionModel& options, std::string_view fi
     record += '0';
     record += hexDigit(index(OptionBox::TimeOut));
     record.append(hexByte(index(OptionBox::Apo)));
-    record += hexDigit(bit(!ticked(OptionFlag::KeyLock), 8) | 4u
-                       | (index(OptionBox::MrDisplay) & 1u) << 1
-                       | (index(OptionBox::BandSelect) & 1u));
+    record += hexDigit(bit(!ticked(OptionFlag::KeyLock), 8) | 4u | (index(OptionBox::MrDisplay) & 1u) << 1 |
+                       (index(OptionBox::BandSelect) & 1u));
     record += hexDigit((index(OptionBox::Keyboard) & 3u) << 2 | (index(OptionBox::Backlight) & 3u));
-    record += hexDigit(bit(!ticked(OptionFlag::KeyFreqExtension), 8) | 6u
-                       | bit(ticked(OptionFlag::RxInhibitsVox), 1));
+    record += hexDigit(bit(!ticked(OptionFlag::KeyFreqExtension), 8) | 6u | bit(ticked(OptionFlag::RxInhibitsVox), 1));
     record.append("FFF0");
     record += voxSensitivity < 0 ? '0' : hexDigit(unsigned(voxSensitivity) + 1);
     record += '0';
@@ -121,8 +110,7 @@ void decodeSettingsRecord(std::string_view record, OptionModel& options)
     options.programSelect(OptionBox::Squelch, int(squelch));
     decodeOptionByte(record.substr(8, 2), options);
     options.programSelect(OptionBox::Step, itemOrDefault(step, StepItemCount, StepDefault));
-    options.programSelect(OptionBox::TimeOut,
-                          itemOrDefault(timeOut, TimeOutItemCount, TimeOutDefault));
+    options.programSelect(OptionBox::TimeOut, itemOrDefault(timeOut, TimeOutItemCount, TimeOutDefault));
     options.programSelect(OptionBox::Apo, int(apo));
 
     options.programSelect(OptionBox::BandSelect, int(keys & 1u));
@@ -138,17 +126,15 @@ void decodeSettingsRecord(std::string_view record, OptionModel& options)
     options.setChecked(OptionFlag::KeyFreqExtension, (vox & 8u) == 0);
 
     options.programSelect(OptionBox::VoxSensitivity, voxSensitivityItem(voxSensitivity));
-    options.programSelect(OptionBox::VoxDelay,
-                          itemOrDefault(voxDelay, VoxDelayItemCount, VoxFallback));
+    options.programSelect(OptionBox::VoxDelay, itemOrDefault(voxDelay, VoxDelayItemCount, VoxFallback));
 }
 
 std::string encodeOptionByte(const OptionModel& options)
 {
     const unsigned high = 0xBu | bit(options.checked(OptionFlag::KeyBeep), 4);
-    const unsigned low = bit(options.checked(OptionFlag::PowerSave), 8)
-                       | (selectedIndex(options, OptionBox::VfoMr) & 1u) << 2
-                       | (selectedIndex(options, OptionBox::ScanMode) & 1u) << 1
-                       | 1u;
+    const unsigned low = bit(options.checked(OptionFlag::PowerSave), 8) |
+                         (selectedIndex(options, OptionBox::VfoMr) & 1u) << 2 |
+                         (selectedIndex(options, OptionBox::ScanMode) & 1u) << 1 | 1u;
     return {hexDigit(high), hexDigit(low)};
 }
 

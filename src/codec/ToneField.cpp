@@ -1,8 +1,8 @@
 #include "codec/ToneField.h"
 
+#include "base/TextTrim.h"
 #include "codec/HexText.h"
 #include "codec/ToneList.h"
-#include "base/TextTrim.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -23,8 +23,7 @@ constexpr TypeBytes TransmitTypes{"81", "C3", "E3"};
 // Blanks and control characters around a cell text do not count.
 bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::optional<std::string> encodeTone(std::string_view cellText, const Vocabulary& words,
-                                      const TypeBytes& types)
+std::optional<std::string> encodeTone(std::string_view cellText, const Vocabulary& words, const TypeBytes& types)
 {
     const std::string_view text = trimmed(cellText, isBlankOrControl);
     if (text.empty() || text == words.TextOff)

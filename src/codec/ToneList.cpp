@@ -10,6 +10,7 @@ namespace kd72 {
 namespace {
 
 // Position i + 1 in the CTCSS list is code byte i + 1.
+// clang-format off
 constexpr std::array<std::string_view, CtcssCount> CtcssTones = {
     "63.0",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",
     "91.5",  "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0",
@@ -18,7 +19,9 @@ constexpr std::array<std::string_view, CtcssCount> CtcssTones = {
     "199.5", "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3",
     "254.1",
 };
+// clang-format on
 
+// clang-format off
 // The three octal digits of each DCS code; position i + 1 is code byte i + 1
 // for both polarities.
 constexpr std::array<std::string_view, DcsCount> DcsCodes = {
@@ -34,6 +37,7 @@ constexpr std::array<std::string_view, DcsCount> DcsCodes = {
     "612", "624", "627", "631", "632", "645", "654", "662", "664", "703",
     "712", "723", "731", "732", "734", "743", "754",
 };
+// clang-format on
 
 using DcsName = std::array<char, 5>;
 

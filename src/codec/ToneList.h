@@ -15,7 +15,7 @@ struct Vocabulary;
 inline constexpr int ToneListSize = 266;
 inline constexpr int CtcssCount = 51;
 inline constexpr int DcsCount = 107;
-inline constexpr int FirstDcsNormal = 1 + CtcssCount;           // 52
+inline constexpr int FirstDcsNormal = 1 + CtcssCount;               // 52
 inline constexpr int FirstDcsInverted = FirstDcsNormal + DcsCount;  // 159
 
 // The built-in off item, which a language pack replaces by its TextOff.

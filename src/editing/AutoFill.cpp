@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "base/NumberText.h"
 #include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
-#include "base/NumberText.h"
 
 namespace kd72 {
 
@@ -16,10 +16,7 @@ double autoFillStep(const OptionModel& options)
     return item >= 0 && item < static_cast<int>(steps.size()) ? steps[item] : 0.0;
 }
 
-AutoFill::AutoFill(Workspace& ws, EditorView& view, RepeatTimer& timer)
-    : ws_(ws), view_(view), timer_(timer)
-{
-}
+AutoFill::AutoFill(Workspace& ws, EditorView& view, RepeatTimer& timer) : ws_(ws), view_(view), timer_(timer) {}
 
 void AutoFill::press()
 {
@@ -33,8 +30,7 @@ void AutoFill::press()
         ChannelTable& table = ws_.table;
         if (!table.isChannel(e.CurRow)) {
             const std::string band1 = ws_.bands.text(BandList::Band1Rx);
-            table.setCell(ColRxFreq, e.CurRow,
-                          commitFrequency(band1.substr(0, 3), ws_.bandTextInForce()));
+            table.setCell(ColRxFreq, e.CurRow, commitFrequency(band1.substr(0, 3), ws_.bandTextInForce()));
             fillNewChannel(table, e.CurRow, ws_.words);
             view_.moveGridSelection(e.CurCol, e.CurRow);
         } else if (table.cell(ColRxTone, e.CurRow).empty()) {

@@ -22,10 +22,7 @@ std::size_t characterCount(const std::string& utf8)
 
 CellEditing::CellEditing(Workspace& ws, EditorView& view) : ws_(ws), view_(view) {}
 
-void CellEditing::commitCurrent()
-{
-    sendallcell(ws_);
-}
+void CellEditing::commitCurrent() { sendallcell(ws_); }
 
 void CellEditing::selectCell() { commitCurrent(); }
 
@@ -108,8 +105,8 @@ void CellEditing::keyDown(GridKey key)
     case GridKey::Backspace:
         // Only a committed frequency is cleared; a half-typed one is the
         // frequency editor's business.
-        if (isFrequencyColumn(e.CurCol)
-            && characterCount(ws_.table.cell(e.CurCol, e.CurRow)) == FrequencyEditorMaxLength)
+        if (isFrequencyColumn(e.CurCol) &&
+            characterCount(ws_.table.cell(e.CurCol, e.CurRow)) == FrequencyEditorMaxLength)
             ws_.table.setCell(e.CurCol, e.CurRow, "");
         break;
     default:
@@ -120,8 +117,7 @@ void CellEditing::keyDown(GridKey key)
 void CellEditing::charTyped(char32_t c)
 {
     const EditingState& e = ws_.edit;
-    const bool frequencyCell = e.CurCol == ColRxFreq
-        || (e.CurCol == ColTxFreq && ws_.table.isChannel(e.CurRow));
+    const bool frequencyCell = e.CurCol == ColRxFreq || (e.CurCol == ColTxFreq && ws_.table.isChannel(e.CurRow));
     if (!frequencyCell || !view_.isEditorVisible(Editor::Frequency))
         return;
     if (c == EnterChar) {

@@ -17,8 +17,8 @@ void RowOperations::moveBy(int delta)
     const int target = e.CurRow + delta;
     // An empty current cell (say the receive frequency of an empty row) is no
     // channel to move.
-    const bool movable = e.CurCol >= 1 && e.CurRow >= 1 && target >= 1 && target <= ChannelCount
-        && !ws_.table.cell(e.CurCol, e.CurRow).empty();
+    const bool movable = e.CurCol >= 1 && e.CurRow >= 1 && target >= 1 && target <= ChannelCount &&
+                         !ws_.table.cell(e.CurCol, e.CurRow).empty();
     if (movable) {
         ws_.table.swapRows(e.CurRow, target);
         e.CurRow = target;

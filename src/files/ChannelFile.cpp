@@ -1,10 +1,10 @@
 #include "files/ChannelFile.h"
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "files/ChannelFileReader.h"
 #include "files/ChannelFileWriter.h"
-#include "base/MessageIds.h"
 #include "files/TextFile.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 

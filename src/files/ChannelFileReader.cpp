@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "model/Workspace.h"
-#include "files/Utf8.h"
 #include "base/MessageIds.h"
+#include "files/Utf8.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "files/ChannelFileLayout.h"
 #include "base/UserMessage.h"
+#include "files/ChannelFileLayout.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {
@@ -20,7 +20,7 @@ using HeaderValue = std::variant<std::string, int, bool>;
 // Everything a channel file sets, checked but not yet applied.
 struct ChannelFileContent {
     std::array<HeaderValue, headerLines.size()> header;  // in headerLines order
-    std::vector<RowCells> rows;                           // rows 1 up to 199; the rest are empty
+    std::vector<RowCells> rows;                          // rows 1 up to 199; the rest are empty
 
     bool operator==(const ChannelFileContent&) const = default;
 };

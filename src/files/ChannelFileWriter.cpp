@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/Workspace.h"
 #include "files/ChannelFileLayout.h"
 #include "files/IntegerText.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 

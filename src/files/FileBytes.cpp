@@ -7,8 +7,8 @@
 #include <memory>
 #include <system_error>
 
-#include "files/IntegerText.h"
 #include "base/MessageIds.h"
+#include "files/IntegerText.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -86,8 +86,8 @@ std::optional<UserMessage> writeFileAtomically(const std::string& path, std::str
     if (auto error = createTemporary(target, file, temporary))
         return failed(UserMessage{IdNoFileInFolder, {*error}});
 
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         flushToDisk(file.get());
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && flushToDisk(file.get());
     const std::string writeError = lastSystemError();
     const bool closed = std::fclose(file.release()) == 0;
     std::error_code ec;

@@ -49,14 +49,8 @@ constexpr const char* CodePage936 = "CP936";
 
 }  // namespace
 
-Recoded gbkToUtf8(std::string_view gbk)
-{
-    return Converter("UTF-8", CodePage936).convert(gbk);
-}
+Recoded gbkToUtf8(std::string_view gbk) { return Converter("UTF-8", CodePage936).convert(gbk); }
 
-Recoded utf8ToGbk(std::string_view utf8)
-{
-    return Converter(CodePage936, "UTF-8").convert(utf8);
-}
+Recoded utf8ToGbk(std::string_view utf8) { return Converter(CodePage936, "UTF-8").convert(utf8); }
 
 }  // namespace kd72

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "base/TextTrim.h"
 #include "files/IntegerText.h"
 #include "files/Utf8.h"
-#include "base/TextTrim.h"
 
 namespace kd72 {
 
@@ -87,9 +87,6 @@ void IniDocument::add(std::string key, std::string value)
     entries_.push_back({currentSection_, std::move(key), std::move(value)});
 }
 
-void IniDocument::add(std::string key, int value)
-{
-    add(std::move(key), integerText(value));
-}
+void IniDocument::add(std::string key, int value) { add(std::move(key), integerText(value)); }
 
 }  // namespace kd72

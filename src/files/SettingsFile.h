@@ -20,13 +20,13 @@ struct BandListSetting {
 
 // The user's choices kept from one run to the next in "myini.ini".
 struct Settings {
-    int com = 1;       // COM1 to COM4
-    int commode = 13;  // 12 single-head, 13 dual-head
-    int skin = 1;      // 1 to 3
-    int lang = 1;      // 1 to 3; 0 when the file names no language of ours
-    std::array<BandListSetting, BandListCount> bands;  // in BandList order
-    std::string defaultPassword = "480713";  // what the password box falls back to
-    std::string accessCode = "4B5237715A";   // the handshake's hex text
+    int com = 1;                                        // COM1 to COM4
+    int commode = 13;                                   // 12 single-head, 13 dual-head
+    int skin = 1;                                       // 1 to 3
+    int lang = 1;                                       // 1 to 3; 0 when the file names no language of ours
+    std::array<BandListSetting, BandListCount> bands;   // in BandList order
+    std::string defaultPassword = "480713";             // what the password box falls back to
+    std::string accessCode = "4B5237715A";              // the handshake's hex text
     std::array<std::string, 4> ports = defaultPorts();  // the device behind COM1 to COM4
     bool fastTransfer = false;
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <variant>
 
+#include "base/MessageIds.h"
 #include "files/FileBytes.h"
 #include "files/Gbk.h"
 #include "files/Utf8.h"
-#include "base/MessageIds.h"
 
 namespace kd72 {
 
@@ -17,7 +17,8 @@ namespace {
 std::size_t lineAt(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }

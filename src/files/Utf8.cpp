@@ -73,15 +73,9 @@ std::size_t utf8Length(std::string_view text)
     return count;
 }
 
-std::string_view utf8Prefix(std::string_view text, std::size_t count)
-{
-    return text.substr(0, offsetOf(text, count));
-}
+std::string_view utf8Prefix(std::string_view text, std::size_t count) { return text.substr(0, offsetOf(text, count)); }
 
-std::string_view utf8Skip(std::string_view text, std::size_t count)
-{
-    return text.substr(offsetOf(text, count));
-}
+std::string_view utf8Skip(std::string_view text, std::size_t count) { return text.substr(offsetOf(text, count)); }
 
 std::string_view utf8DropLast(std::string_view text)
 {

@@ -1,21 +1,22 @@
 #include "link/BlockExchange.h"
 
+#include "base/MessageIds.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
-#include "base/MessageIds.h"
 
 namespace kd72 {
 
 namespace {
 
 constexpr int HandshakeAttempts = 6;
-constexpr int ShortWaitMs = 70;   // handshake, acknowledgement
-constexpr int BlockWaitMs = 80;   // read requests and write frames
+constexpr int ShortWaitMs = 70;  // handshake, acknowledgement
+constexpr int BlockWaitMs = 80;  // read requests and write frames
 constexpr int RowRetryCount = 2;
 
 UserMessage replyForReport(std::string_view reply)
 {
-    if (reply.empty()) return {IdNoReply};
+    if (reply.empty())
+        return {IdNoReply};
     constexpr std::size_t shown = 24;
     return {IdUnexpectedReply, {std::string(reply.substr(0, shown)) + (reply.size() > shown ? "..." : "")}};
 }
@@ -34,12 +35,14 @@ void BlockExchange::exchange(std::string_view request, int waitMs, Judge judge)
         case Verdict::Fail:
             throw TransferFailure(replyForReport(reply));
         case Verdict::Strike:
-            if (--rowRetries_ == 0) throw TransferFailure(UserMessage{IdTwoWrongReplies, {replyForReport(reply)}});
+            if (--rowRetries_ == 0)
+                throw TransferFailure(UserMessage{IdTwoWrongReplies, {replyForReport(reply)}});
             break;
         case Verdict::Repeat:
             break;
         }
-        if (sends == MaxSendsPerRequest) throw TransferFailure(UserMessage{IdNoUsableReply, {MaxSendsPerRequest}});
+        if (sends == MaxSendsPerRequest)
+            throw TransferFailure(UserMessage{IdNoUsableReply, {MaxSendsPerRequest}});
     }
 }
 
@@ -58,11 +61,13 @@ void BlockExchange::handshake(std::string_view accessCode)
         link_.SendAndWait(request, ShortWaitMs);
         identified = link_.ReplyHex() == IdentificationReply;
     }
-    if (!identified) throw TransferFailure(UserMessage{IdRadioNotIdentified});
+    if (!identified)
+        throw TransferFailure(UserMessage{IdRadioNotIdentified});
 
     enter(TransferStep::Acknowledge);
     exchange(AcknowledgeRequest, ShortWaitMs, [](std::string_view reply) {
-        if (reply == AcknowledgeReply) return Verdict::Accept;
+        if (reply == AcknowledgeReply)
+            return Verdict::Accept;
         return reply == BusyReply ? Verdict::Repeat : Verdict::Fail;
     });
     rowRetries_ = RowRetryCount;
@@ -72,8 +77,10 @@ std::string BlockExchange::readRecord(std::string_view request, TransferStep ste
 {
     enter(step);
     exchange(request, BlockWaitMs, [request](std::string_view reply) {
-        if (reply == BusyReply) return Verdict::Repeat;
-        if (!isDataKind(reply)) return Verdict::Fail;
+        if (reply == BusyReply)
+            return Verdict::Repeat;
+        if (!isDataKind(reply))
+            return Verdict::Fail;
         return isSoundDataReply(reply, request) ? Verdict::Accept : Verdict::Repeat;
     });
     return std::string(dataDigits(link_.ReplyHex()));
@@ -84,8 +91,10 @@ std::string BlockExchange::readChannel(int channel)
     enter(TransferStep::Channel, channel);
     const std::string request = channelReadRequest(channel);
     exchange(request, BlockWaitMs, [&request](std::string_view reply) {
-        if (reply == BusyReply) return Verdict::Repeat;
-        if (!isDataKind(reply)) return Verdict::Strike;
+        if (reply == BusyReply)
+            return Verdict::Repeat;
+        if (!isDataKind(reply))
+            return Verdict::Strike;
         return isSoundDataReply(reply, request) ? Verdict::Accept : Verdict::Repeat;
     });
     rowRetries_ = RowRetryCount;
@@ -96,7 +105,8 @@ void BlockExchange::writeRecord(std::string_view frame, TransferStep step)
 {
     enter(step);
     exchange(frame, BlockWaitMs, [](std::string_view reply) {
-        if (reply == AcknowledgeReply) return Verdict::Accept;
+        if (reply == AcknowledgeReply)
+            return Verdict::Accept;
         return reply == BusyReply ? Verdict::Repeat : Verdict::Fail;
     });
 }
@@ -105,7 +115,8 @@ void BlockExchange::writeChannel(int channel, std::string_view record)
 {
     enter(TransferStep::Channel, channel);
     exchange(channelWriteFrame(channel, record), BlockWaitMs, [](std::string_view reply) {
-        if (reply == AcknowledgeReply) return Verdict::Accept;
+        if (reply == AcknowledgeReply)
+            return Verdict::Accept;
         return reply == BusyReply ? Verdict::Repeat : Verdict::Strike;
     });
     rowRetries_ = RowRetryCount;

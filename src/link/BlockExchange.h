@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/UserMessage.h"
 #include "link/Link.h"
 #include "link/TransferResult.h"
-#include "base/UserMessage.h"
 
 namespace kd72 {
 

@@ -4,8 +4,10 @@ namespace kd72 {
 
 bool FakeClock::sleepUntil(Micros when)
 {
-    if (interrupted_.exchange(false)) return false;
-    if (when > now_) now_ = when;
+    if (interrupted_.exchange(false))
+        return false;
+    if (when > now_)
+        now_ = when;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "link/FirstChannel.h"
 
-#include "model/Workspace.h"
-#include "codec/HexText.h"
 #include "base/NumberText.h"
+#include "codec/HexText.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 
@@ -15,16 +15,19 @@ inline constexpr std::string_view NoChannel = "FF";
 std::string firstChannelInBand(const ChannelTable& table, std::string_view bandText)
 {
     const auto limits = readBandLimits(bandText);
-    if (!limits) return std::string(NoChannel);
+    if (!limits)
+        return std::string(NoChannel);
     for (int row = 1; row <= ChannelCount; ++row) {
-        if (!table.isChannel(row)) continue;
+        if (!table.isChannel(row))
+            continue;
         double mhz = 0;
         try {
             mhz = readNumber(table.cell(ColRxFreq, row));
         } catch (const ConversionError&) {
             continue;
         }
-        if (limits->lower <= mhz && mhz < limits->upper) return hexByte(static_cast<unsigned>(row));
+        if (limits->lower <= mhz && mhz < limits->upper)
+            return hexByte(static_cast<unsigned>(row));
     }
     return std::string(NoChannel);
 }

@@ -6,9 +6,12 @@ namespace {
 
 unsigned nibble(char c)
 {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return static_cast<unsigned>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return static_cast<unsigned>(c - 'a' + 10);
     return 0;
 }
 
@@ -27,7 +30,8 @@ Bytes HexToFrame(std::string_view hex)
 {
     Bytes frame = hexToBytes(hex);
     std::uint8_t check = 0;
-    for (std::uint8_t b : frame) check ^= b;
+    for (std::uint8_t b : frame)
+        check ^= b;
     frame.push_back(check);
     return frame;
 }
@@ -47,7 +51,8 @@ std::string BytesToHex(std::span<const std::uint8_t> bytes)
 std::uint8_t xorOfHex(std::string_view hex)
 {
     std::uint8_t check = 0;
-    for (std::uint8_t b : hexToBytes(hex)) check ^= b;
+    for (std::uint8_t b : hexToBytes(hex))
+        check ^= b;
     return check;
 }
 

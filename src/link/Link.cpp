@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/MessageIds.h"
 #include "link/Frame.h"
 #include "link/MemoryMap.h"
 #include "link/ReplyTests.h"
-#include "base/MessageIds.h"
 
 namespace kd72 {
 
@@ -14,10 +14,7 @@ namespace {
 constexpr int PortResetMs = 150;
 constexpr int EndOfLinkMs = 70;
 
-Micros millis(int ms)
-{
-    return std::chrono::milliseconds(ms);
-}
+Micros millis(int ms) { return std::chrono::milliseconds(ms); }
 
 }  // namespace
 
@@ -41,7 +38,8 @@ void Link::SendAndWait(std::string_view hex, int ms)
     // Bytes that came late for the last request must not count for this one.
     discardPending();
     replyHex_.clear();
-    if (!port_.send(frame)) deviceFailed({IdPortRefusedData});
+    if (!port_.send(frame))
+        deviceFailed({IdPortRefusedData});
     SysDelay(ms);
 }
 
@@ -51,13 +49,16 @@ void Link::SysDelay(int ms)
     for (;;) {
         throwIfCancelled();
         const Micros left = deadline - clock_.now();
-        if (left <= Micros{0}) return;
+        if (left <= Micros{0})
+            return;
         Received got = port_.receive(left);
         switch (got.kind) {
         case Received::Kind::Data:
             receive(got.bytes);
-            if (setup_.fast && replyComplete()) return;
-            if (setup_.fast) awaitRestOfFrame(deadline);
+            if (setup_.fast && replyComplete())
+                return;
+            if (setup_.fast)
+                awaitRestOfFrame(deadline);
             break;
         case Received::Kind::Failed:
             deviceFailed(got.error);
@@ -72,7 +73,8 @@ void Link::resetPort()
 {
     port_.close();
     pause(PortResetMs);
-    if (auto error = port_.open()) deviceFailed(std::move(*error));
+    if (auto error = port_.open())
+        deviceFailed(std::move(*error));
     pause(PortResetMs);
 }
 
@@ -87,11 +89,13 @@ void Link::pause(int ms)
 
 void Link::endOfLink() noexcept
 {
-    if (!port_.isOpen()) return;
+    if (!port_.isOpen())
+        return;
     const Bytes frame = HexToFrame(EndOfLinkRequest);
     echoSkip_ = static_cast<int>(frame.size() * 2);
     replyHex_.clear();
-    if (!port_.send(frame)) return;
+    if (!port_.send(frame))
+        return;
     if (setup_.fast) {
         port_.drain();
         return;
@@ -99,14 +103,12 @@ void Link::endOfLink() noexcept
     // Whatever the radio answers is of no interest; only the time matters.
     const Micros deadline = clock_.now() + millis(EndOfLinkMs);
     while (clock_.now() < deadline) {
-        if (port_.receive(deadline - clock_.now()).kind == Received::Kind::Failed) return;
+        if (port_.receive(deadline - clock_.now()).kind == Received::Kind::Failed)
+            return;
     }
 }
 
-void Link::startTransfer()
-{
-    cancelled_ = false;
-}
+void Link::startTransfer() { cancelled_ = false; }
 
 void Link::cancel()
 {
@@ -117,11 +119,14 @@ void Link::cancel()
 
 void Link::discardPending()
 {
-    if (!port_.isOpen()) return;
+    if (!port_.isOpen())
+        return;
     for (;;) {
         const Received got = port_.receive(Micros{0});
-        if (got.kind == Received::Kind::Failed) deviceFailed(got.error);
-        if (got.kind != Received::Kind::Data) return;
+        if (got.kind == Received::Kind::Failed)
+            deviceFailed(got.error);
+        if (got.kind != Received::Kind::Data)
+            return;
     }
 }
 
@@ -129,20 +134,24 @@ void Link::awaitRestOfFrame(Micros deadline)
 {
     // The rest cannot come faster than the line carries it: one wake-up for
     // it instead of one a byte.
-    if (setup_.singleHead && echoSkip_ != 0) return;
+    if (setup_.singleHead && echoSkip_ != 0)
+        return;
     const auto missing = static_cast<Micros::rep>(bytesStillMissing(replyHex_));
-    if (missing > 1) clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
+    if (missing > 1)
+        clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
 }
 
 bool Link::replyComplete() const
 {
-    if (setup_.singleHead && echoSkip_ != 0) return false;
+    if (setup_.singleHead && echoSkip_ != 0)
+        return false;
     return isCompleteFrame(replyHex_);
 }
 
 void Link::throwIfCancelled() const
 {
-    if (cancelled_) throw LinkInterrupted(LinkInterrupted::Cause::Cancelled, {});
+    if (cancelled_)
+        throw LinkInterrupted(LinkInterrupted::Cause::Cancelled, {});
 }
 
 void Link::deviceFailed(UserMessage reason) const

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/UserMessage.h"
 #include "link/Clock.h"
 #include "link/PortSetup.h"
 #include "link/SerialLine.h"
-#include "base/UserMessage.h"
 
 namespace kd72 {
 

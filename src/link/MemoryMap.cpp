@@ -10,10 +10,7 @@ constexpr std::string_view ReadKind = "52";
 constexpr std::string_view WriteKind = "57";
 constexpr unsigned AddressBytes = 2;
 
-std::string addressDigits(unsigned address)
-{
-    return hexByte(address >> 8) + hexByte(address);
-}
+std::string addressDigits(unsigned address) { return hexByte(address >> 8) + hexByte(address); }
 
 // The count byte gives the bytes that follow it: the address, then the data.
 // It states the block's length even when `data` falls short of it.
@@ -24,10 +21,7 @@ std::string writeFrame(unsigned address, unsigned length, std::string_view data)
 
 }  // namespace
 
-unsigned channelAddress(int channel)
-{
-    return static_cast<unsigned>(channel) * BlockBytes;
-}
+unsigned channelAddress(int channel) { return static_cast<unsigned>(channel) * BlockBytes; }
 
 std::string readRequest(unsigned address)
 {
@@ -35,25 +29,16 @@ std::string readRequest(unsigned address)
     return std::string(ReadKind) + hexByte(AddressBytes + 1) + addressDigits(address) + hexByte(BlockBytes);
 }
 
-std::string channelReadRequest(int channel)
-{
-    return readRequest(channelAddress(channel));
-}
+std::string channelReadRequest(int channel) { return readRequest(channelAddress(channel)); }
 
 std::string channelWriteFrame(int channel, std::string_view record)
 {
     return writeFrame(channelAddress(channel), BlockBytes, record);
 }
 
-std::string settingsWriteFrame(std::string_view record)
-{
-    return writeFrame(SettingsAddress, BlockBytes, record);
-}
+std::string settingsWriteFrame(std::string_view record) { return writeFrame(SettingsAddress, BlockBytes, record); }
 
-std::string passwordWriteFrame(std::string_view record)
-{
-    return writeFrame(PasswordAddress, PasswordBytes, record);
-}
+std::string passwordWriteFrame(std::string_view record) { return writeFrame(PasswordAddress, PasswordBytes, record); }
 
 std::string handshakeRequest(std::string_view accessCode)
 {

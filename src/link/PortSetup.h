@@ -9,10 +9,10 @@ namespace kd72 {
 // The port a transfer is to use and how to talk over it, from the window's
 // Options menu or the command line, and the settings file.
 struct PortSetup {
-    int port = 1;                // COM1 to COM4, as the window numbers them
-    std::string device{};        // the serial device behind that port
-    bool singleHead = false;     // communication mode 12: the cable echoes every byte we send
-    bool fast = false;           // a wait ends once its reply is complete
+    int port = 1;             // COM1 to COM4, as the window numbers them
+    std::string device{};     // the serial device behind that port
+    bool singleHead = false;  // communication mode 12: the cable echoes every byte we send
+    bool fast = false;        // a wait ends once its reply is complete
     std::string accessCode = std::string(DefaultAccessCode);  // the handshake's hex text
 };
 

@@ -17,15 +17,18 @@ namespace {
 
 UserMessage openFailure(const std::string& device, int error)
 {
-    if (error == EACCES || error == EPERM) return {IdPortNotPermitted, {device, std::strerror(error)}};
-    if (error == EBUSY) return {IdPortBusy, {device, std::strerror(error)}};
+    if (error == EACCES || error == EPERM)
+        return {IdPortNotPermitted, {device, std::strerror(error)}};
+    if (error == EBUSY)
+        return {IdPortBusy, {device, std::strerror(error)}};
     return {IdPortSystemReason, {device, std::strerror(error)}};
 }
 
 bool configure(int fd)
 {
     termios tio{};
-    if (tcgetattr(fd, &tio) != 0) return false;
+    if (tcgetattr(fd, &tio) != 0)
+        return false;
     cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CRTSCTS | CSIZE);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -34,7 +37,8 @@ bool configure(int fd)
     tio.c_cc[VTIME] = 0;
     cfsetispeed(&tio, B9600);
     cfsetospeed(&tio, B9600);
-    if (tcsetattr(fd, TCSANOW, &tio) != 0) return false;
+    if (tcsetattr(fd, TCSANOW, &tio) != 0)
+        return false;
     // The cable draws its power from DTR; RTS stays low. A pseudo-terminal
     // has no modem lines, so failures here do not matter.
     int dtr = TIOCM_DTR;
@@ -65,14 +69,18 @@ PosixSerialLine::PosixSerialLine(std::string device) : device_(std::move(device)
 PosixSerialLine::~PosixSerialLine()
 {
     close();
-    if (wakeRead_ >= 0) ::close(wakeRead_);
-    if (wakeWrite_ >= 0) ::close(wakeWrite_);
+    if (wakeRead_ >= 0)
+        ::close(wakeRead_);
+    if (wakeWrite_ >= 0)
+        ::close(wakeWrite_);
 }
 
 std::optional<UserMessage> PosixSerialLine::open()
 {
-    if (fd_ >= 0) return std::nullopt;
-    if (auto held = lock_.acquire()) return held;
+    if (fd_ >= 0)
+        return std::nullopt;
+    if (auto held = lock_.acquire())
+        return held;
     const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -91,7 +99,8 @@ std::optional<UserMessage> PosixSerialLine::open()
 
 void PosixSerialLine::close()
 {
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;
@@ -107,10 +116,12 @@ bool PosixSerialLine::send(std::span<const std::uint8_t> bytes)
             done += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0 && errno == EAGAIN) {
             pollfd out{fd_, POLLOUT, 0};
-            if (poll(&out, 1, 1000) <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+            if (poll(&out, 1, 1000) <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                return false;
             continue;
         }
         return false;
@@ -120,28 +131,33 @@ bool PosixSerialLine::send(std::span<const std::uint8_t> bytes)
 
 Received PosixSerialLine::receive(Micros timeout)
 {
-    if (fd_ < 0) return {Received::Kind::Failed, {}, {IdPortNotOpen, {device_}}};
+    if (fd_ < 0)
+        return {Received::Kind::Failed, {}, {IdPortNotOpen, {device_}}};
     pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     const timespec wait = toTimespec(timeout);
     const int ready = ppoll(fds, wakeRead_ >= 0 ? 2 : 1, &wait, nullptr);
     if (ready < 0) {
-        if (errno == EINTR) return {Received::Kind::Woken, {}, {}};
+        if (errno == EINTR)
+            return {Received::Kind::Woken, {}, {}};
         return {Received::Kind::Failed, {}, {IdPortSystemReason, {device_, std::strerror(errno)}}};
     }
-    if (ready == 0) return {Received::Kind::Timeout, {}, {}};
+    if (ready == 0)
+        return {Received::Kind::Timeout, {}, {}};
     if (fds[1].revents & POLLIN) {
         char drained[16];
-        while (::read(wakeRead_, drained, sizeof drained) > 0) {
-        }
+        while (::read(wakeRead_, drained, sizeof drained) > 0) {}
         return {Received::Kind::Woken, {}, {}};
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
         std::uint8_t buffer[256];
         const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-        if (n > 0) return {Received::Kind::Data, Bytes(buffer, buffer + n), {}};
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return {Received::Kind::Timeout, {}, {}};
+        if (n > 0)
+            return {Received::Kind::Data, Bytes(buffer, buffer + n), {}};
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return {Received::Kind::Timeout, {}, {}};
         // A 0-byte read or an error after POLLHUP: the device has gone.
-        if (n == 0) return {Received::Kind::Failed, {}, {IdDeviceDisconnected, {device_}}};
+        if (n == 0)
+            return {Received::Kind::Failed, {}, {IdDeviceDisconnected, {device_}}};
         return {Received::Kind::Failed, {}, {IdPortSystemReason, {device_, std::strerror(errno)}}};
     }
     return {Received::Kind::Timeout, {}, {}};
@@ -149,7 +165,8 @@ Received PosixSerialLine::receive(Micros timeout)
 
 void PosixSerialLine::drain()
 {
-    if (fd_ >= 0) tcdrain(fd_);
+    if (fd_ >= 0)
+        tcdrain(fd_);
 }
 
 void PosixSerialLine::wake()

@@ -20,10 +20,7 @@ namespace {
 
 constexpr Micros StopCheck = std::chrono::milliseconds(100);
 
-std::string systemError(const char* what)
-{
-    return std::string(what) + ": " + std::strerror(errno);
-}
+std::string systemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 }  // namespace
 
@@ -34,20 +31,26 @@ PtyServer::PtyServer(SimulatedRadio& radio, WireOptions options, std::string ima
 
 PtyServer::~PtyServer()
 {
-    if (slave_ >= 0) ::close(slave_);
-    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    if (master_ >= 0)
+        ::close(master_);
 }
 
 std::string PtyServer::open()
 {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0) return systemError("posix_openpt");
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0) return systemError("unlockpt");
+    if (master_ < 0)
+        return systemError("posix_openpt");
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0)
+        return systemError("unlockpt");
     const char* name = ptsname(master_);
-    if (!name) return systemError("ptsname");
+    if (!name)
+        return systemError("ptsname");
     path_ = name;
     slave_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ < 0) return systemError(path_.c_str());
+    if (slave_ < 0)
+        return systemError(path_.c_str());
     // Raw from the start: a terminal's echo would look like a single-head cable.
     termios tio{};
     tcgetattr(slave_, &tio);
@@ -63,22 +66,27 @@ void PtyServer::run(const std::atomic<bool>& stop)
     std::uint8_t buffer[512];
     while (!stop) {
         Micros wait = StopCheck;
-        if (const auto next = wire_.nextDelivery()) wait = std::clamp(*next - clock.now(), Micros{0}, StopCheck);
+        if (const auto next = wire_.nextDelivery())
+            wait = std::clamp(*next - clock.now(), Micros{0}, StopCheck);
         pollfd in{master_, POLLIN, 0};
         const timespec timeout{0, static_cast<long>(wait.count() * 1000)};
         if (ppoll(&in, 1, &timeout, nullptr) > 0 && (in.revents & POLLIN)) {
             const ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0) wire_.fromPc(std::span(buffer, static_cast<std::size_t>(n)), clock.now());
+            if (n > 0)
+                wire_.fromPc(std::span(buffer, static_cast<std::size_t>(n)), clock.now());
         }
         const Bytes due = wire_.takeDue(clock.now());
-        if (!due.empty() && ::write(master_, due.data(), due.size()) < 0 && errno != EAGAIN) return;
-        if (radio_.takeFinishedWrite()) saveImage();
+        if (!due.empty() && ::write(master_, due.data(), due.size()) < 0 && errno != EAGAIN)
+            return;
+        if (radio_.takeFinishedWrite())
+            saveImage();
     }
 }
 
 void PtyServer::saveImage()
 {
-    if (imagePath_.empty()) return;
+    if (imagePath_.empty())
+        return;
     if (const std::string error = radio_.memory().save(imagePath_); !error.empty())
         std::fprintf(stderr, "%s\n", error.c_str());
 }

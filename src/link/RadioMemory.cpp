@@ -27,30 +27,30 @@ constexpr Block FactoryBlocks[] = {
     {PasswordAddress, "010203040506"},
 };
 
-std::string systemReason(const std::string& path)
-{
-    return path + ": " + std::strerror(errno);
-}
+std::string systemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 }  // namespace
 
 RadioMemory RadioMemory::factoryImage()
 {
     RadioMemory memory;
-    for (const Block& block : FactoryBlocks) memory.writeHex(block.address, block.hex);
+    for (const Block& block : FactoryBlocks)
+        memory.writeHex(block.address, block.hex);
     return memory;
 }
 
 Bytes RadioMemory::read(unsigned address, std::size_t length) const
 {
     Bytes data(length, 0xFF);
-    for (std::size_t i = 0; i < length && address + i < Size; ++i) data[i] = bytes_[address + i];
+    for (std::size_t i = 0; i < length && address + i < Size; ++i)
+        data[i] = bytes_[address + i];
     return data;
 }
 
 void RadioMemory::write(unsigned address, std::span<const std::uint8_t> data)
 {
-    for (std::size_t i = 0; i < data.size() && address + i < Size; ++i) bytes_[address + i] = data[i];
+    for (std::size_t i = 0; i < data.size() && address + i < Size; ++i)
+        bytes_[address + i] = data[i];
 }
 
 void RadioMemory::writeHex(unsigned address, std::string_view hex)
@@ -63,10 +63,12 @@ void RadioMemory::writeHex(unsigned address, std::string_view hex)
 std::string RadioMemory::load(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return systemReason(path);
+    if (!file)
+        return systemReason(path);
     std::array<std::uint8_t, Size> image{};
     file.read(reinterpret_cast<char*>(image.data()), Size);
-    if (file.gcount() != static_cast<std::streamsize>(Size)) return path + ": not a radio image of 4096 bytes";
+    if (file.gcount() != static_cast<std::streamsize>(Size))
+        return path + ": not a radio image of 4096 bytes";
     bytes_ = image;
     return {};
 }
@@ -74,7 +76,8 @@ std::string RadioMemory::load(const std::string& path)
 std::string RadioMemory::save(const std::string& path) const
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return systemReason(path);
+    if (!file)
+        return systemReason(path);
     file.write(reinterpret_cast<const char*>(bytes_.data()), Size);
     file.close();
     return file ? std::string() : systemReason(path);

@@ -2,19 +2,22 @@
 
 #include <exception>
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "codec/BandLimitsRecord.h"
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/MemoryMap.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 
 namespace {
 
 constexpr std::array<BandList, BandListCount> ListOrder = {
-    BandList::Band1Rx, BandList::Band1Tx, BandList::Band2Rx, BandList::Band2Tx,
+    BandList::Band1Rx,
+    BandList::Band1Tx,
+    BandList::Band2Rx,
+    BandList::Band2Tx,
 };
 
 // A record the radio sent that the options cannot take (a settings digit
@@ -33,14 +36,15 @@ void decodeOnModelThread(const ModelThread& onModelThread, const std::function<v
 void applyBandLimits(BandLists& bands, std::string_view record)
 {
     const auto texts = decodeBandLimits(record);
-    if (texts[0] == UnreportedBandText) return;
+    if (texts[0] == UnreportedBandText)
+        return;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (isReportedBand(texts[i])) bands.selectEqualOrAppend(ListOrder[i], texts[i]);
+        if (isReportedBand(texts[i]))
+            bands.selectEqualOrAppend(ListOrder[i], texts[i]);
     }
 }
 
-void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onModelThread,
-               const ProgressReport& progress)
+void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onModelThread, const ProgressReport& progress)
 {
     const std::string limits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
     decodeOnModelThread(onModelThread, [&] { applyBandLimits(ws.bands, limits); });
@@ -48,8 +52,7 @@ void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onMode
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         onModelThread([&] { ws.table.clearRow(channel); });
         const std::string record = exchange.readChannel(channel);
-        decodeOnModelThread(onModelThread,
-                            [&] { ws.table.setRow(channel, decodeChannelRecord(record, ws.words)); });
+        decodeOnModelThread(onModelThread, [&] { ws.table.setRow(channel, decodeChannelRecord(record, ws.words)); });
         progress(channel);
     }
 

@@ -9,7 +9,8 @@ void RadioWire::deliver(Micros at, std::uint8_t byte)
     toPc_.push_back({at, byte});
     toPcFree_ = at;
     // A single-head cable is one line: nothing else can be sent meanwhile.
-    if (options_.singleHead) toRadioFree_ = std::max(toRadioFree_, at);
+    if (options_.singleHead)
+        toRadioFree_ = std::max(toRadioFree_, at);
 }
 
 void RadioWire::fromPc(std::span<const std::uint8_t> bytes, Micros now)
@@ -17,9 +18,11 @@ void RadioWire::fromPc(std::span<const std::uint8_t> bytes, Micros now)
     for (std::uint8_t byte : bytes) {
         const Micros arrives = std::max(now, toRadioFree_) + options_.byteTime;
         toRadioFree_ = arrives;
-        if (options_.singleHead) deliver(arrives, byte);
+        if (options_.singleHead)
+            deliver(arrives, byte);
         const std::optional<Answer> answer = radio_.receiveByte(byte);
-        if (!answer) continue;
+        if (!answer)
+            continue;
         Micros at = std::max(arrives + answer->delay, toPcFree_);
         for (std::uint8_t reply : answer->bytes) {
             at += options_.byteTime;
@@ -30,7 +33,8 @@ void RadioWire::fromPc(std::span<const std::uint8_t> bytes, Micros now)
 
 std::optional<Micros> RadioWire::nextDelivery() const
 {
-    if (toPc_.empty()) return std::nullopt;
+    if (toPc_.empty())
+        return std::nullopt;
     return toPc_.front().at;
 }
 

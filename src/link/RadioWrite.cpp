@@ -1,11 +1,11 @@
 #include "link/RadioWrite.h"
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "codec/BandLimitsRecord.h"
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
 #include "link/MemoryMap.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 
@@ -36,7 +36,8 @@ UserMessage describeRefusal(const std::vector<UnwritableRow>& refused)
 void writeRadio(BlockExchange& exchange, const WritePlan& plan, const ProgressReport& progress)
 {
     const std::string limits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
-    if (!bandLimitsPresent(limits)) throw TransferFailure(UserMessage{IdNoBandLimits});
+    if (!bandLimitsPresent(limits))
+        throw TransferFailure(UserMessage{IdNoBandLimits});
 
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         exchange.writeChannel(channel, plan.channels[static_cast<std::size_t>(channel - 1)]);
@@ -52,7 +53,8 @@ void writeRadio(BlockExchange& exchange, const WritePlan& plan, const ProgressRe
     }
     progress(ProgressMaximum);
 
-    if (plan.password) exchange.writeRecord(passwordWriteFrame(*plan.password), TransferStep::Password);
+    if (plan.password)
+        exchange.writeRecord(passwordWriteFrame(*plan.password), TransferStep::Password);
 }
 
 }  // namespace kd72

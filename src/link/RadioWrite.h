@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/UserMessage.h"
 #include "link/BlockExchange.h"
 #include "link/TransferResult.h"
-#include "base/UserMessage.h"
 #include "table/ChannelTable.h"
 
 namespace kd72 {

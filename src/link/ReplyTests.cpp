@@ -11,31 +11,33 @@ namespace {
 // count byte has arrived.
 std::size_t framedLength(std::string_view reply)
 {
-    if (reply.size() < 4) return 0;
+    if (reply.size() < 4)
+        return 0;
     const auto high = hexDigitValue(reply[2]);
     const auto low = hexDigitValue(reply[3]);
-    if (!high || !low) return 0;
+    if (!high || !low)
+        return 0;
     return (*high * 16 + *low + 3) * 2;
 }
 
 }  // namespace
 
-bool isDataKind(std::string_view reply)
-{
-    return reply.substr(0, 2) == "57";
-}
+bool isDataKind(std::string_view reply) { return reply.substr(0, 2) == "57"; }
 
 bool isSoundDataReply(std::string_view reply, std::string_view request)
 {
-    if (reply.size() < 10 || reply.size() != framedLength(reply)) return false;
-    if (reply.substr(4, 4) != request.substr(4, 4)) return false;
+    if (reply.size() < 10 || reply.size() != framedLength(reply))
+        return false;
+    if (reply.substr(4, 4) != request.substr(4, 4))
+        return false;
     const std::string_view body = reply.substr(0, reply.size() - 2);
     return hexByte(xorOfHex(body)) == reply.substr(reply.size() - 2);
 }
 
 std::string_view dataDigits(std::string_view reply)
 {
-    if (reply.size() < 10) return {};
+    if (reply.size() < 10)
+        return {};
     return reply.substr(8, reply.size() - 10);
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "base/UserMessage.h"
 #include "link/Clock.h"
 #include "link/Frame.h"
-#include "base/UserMessage.h"
 
 namespace kd72 {
 
@@ -15,10 +15,10 @@ inline constexpr Micros ByteTime9600{1042};
 // What one wait on the line brought.
 struct Received {
     enum class Kind {
-        Data,       // `bytes` holds what arrived, in order
-        Timeout,    // nothing arrived in time
-        Woken,      // wake() was called
-        Failed,     // the device failed or vanished (cable pulled)
+        Data,     // `bytes` holds what arrived, in order
+        Timeout,  // nothing arrived in time
+        Woken,    // wake() was called
+        Failed,   // the device failed or vanished (cable pulled)
     };
     Kind kind = Kind::Timeout;
     Bytes bytes;

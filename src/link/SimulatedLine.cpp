@@ -6,16 +6,14 @@ namespace kd72 {
 
 namespace {
 
-Received failed()
-{
-    return {Received::Kind::Failed, {}, {IdSimulatedCablePulled}};
-}
+Received failed() { return {Received::Kind::Failed, {}, {IdSimulatedCablePulled}}; }
 
 }  // namespace
 
 std::optional<UserMessage> SimulatedLine::open()
 {
-    if (pulled_) return UserMessage{IdSimulatedCablePulled};
+    if (pulled_)
+        return UserMessage{IdSimulatedCablePulled};
     open_ = true;
     return std::nullopt;
 }
@@ -28,7 +26,8 @@ void SimulatedLine::close()
 
 bool SimulatedLine::send(std::span<const std::uint8_t> bytes)
 {
-    if (pulled_ || !open_) return false;
+    if (pulled_ || !open_)
+        return false;
     sent_.insert(sent_.end(), bytes.begin(), bytes.end());
     wire_.fromPc(bytes, clock_.now());
     return true;
@@ -36,19 +35,20 @@ bool SimulatedLine::send(std::span<const std::uint8_t> bytes)
 
 Received SimulatedLine::receive(Micros timeout)
 {
-    if (pulled_ || !open_) return failed();
+    if (pulled_ || !open_)
+        return failed();
     const Micros deadline = clock_.now() + timeout;
     const std::optional<Micros> next = wire_.nextDelivery();
     const bool arrives = next && *next <= deadline;
-    if (!clock_.sleepUntil(arrives ? *next : deadline)) return {Received::Kind::Woken, {}, {}};
-    if (pulled_) return failed();
-    if (!arrives) return {Received::Kind::Timeout, {}, {}};
+    if (!clock_.sleepUntil(arrives ? *next : deadline))
+        return {Received::Kind::Woken, {}, {}};
+    if (pulled_)
+        return failed();
+    if (!arrives)
+        return {Received::Kind::Timeout, {}, {}};
     return {Received::Kind::Data, wire_.takeDue(clock_.now()), {}};
 }
 
-void SimulatedLine::drain()
-{
-    clock_.sleepUntil(wire_.sentBy());
-}
+void SimulatedLine::drain() { clock_.sleepUntil(wire_.sentBy()); }
 
 }  // namespace kd72

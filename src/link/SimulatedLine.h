@@ -14,10 +14,7 @@ namespace kd72 {
 // it behaves like a real cable (the window's and `--port sim`'s radio).
 class SimulatedLine final : public SerialLine {
 public:
-    SimulatedLine(SimulatedRadio& radio, Clock& clock, WireOptions options)
-        : wire_(radio, options), clock_(clock)
-    {
-    }
+    SimulatedLine(SimulatedRadio& radio, Clock& clock, WireOptions options) : wire_(radio, options), clock_(clock) {}
 
     std::optional<UserMessage> open() override;
     void close() override;

@@ -27,7 +27,8 @@ Bytes framed(std::uint8_t kind, const Bytes& payload)
     Bytes frame{kind, static_cast<std::uint8_t>(payload.size())};
     frame.insert(frame.end(), payload.begin(), payload.end());
     std::uint8_t check = 0;
-    for (std::uint8_t b : frame) check ^= b;
+    for (std::uint8_t b : frame)
+        check ^= b;
     frame.push_back(check);
     return frame;
 }
@@ -37,10 +38,7 @@ unsigned addressOf(const Bytes& frame)
     return frame.size() > 4 ? static_cast<unsigned>(frame[2] << 8 | frame[3]) : 0;
 }
 
-bool namesAddress(const Bytes& frame)
-{
-    return frame[0] == KindRead || frame[0] == KindWrite;
-}
+bool namesAddress(const Bytes& frame) { return frame[0] == KindRead || frame[0] == KindWrite; }
 
 }  // namespace
 
@@ -52,9 +50,11 @@ SimulatedRadio::SimulatedRadio(RadioMemory memory, SimulatedRadioOptions options
 std::optional<Answer> SimulatedRadio::receiveByte(std::uint8_t byte)
 {
     pending_.push_back(byte);
-    if (pending_.size() < 2 || pending_.size() < pending_[1] + 3u) return std::nullopt;
+    if (pending_.size() < 2 || pending_.size() < pending_[1] + 3u)
+        return std::nullopt;
     std::uint8_t check = 0;
-    for (std::uint8_t b : pending_) check ^= b;
+    for (std::uint8_t b : pending_)
+        check ^= b;
     if (check != 0) {
         // Out of step (a frame cut by a port reset): look for a frame one byte on.
         pending_.erase(pending_.begin());
@@ -66,18 +66,19 @@ std::optional<Answer> SimulatedRadio::receiveByte(std::uint8_t byte)
     return answerFrame(frame);
 }
 
-bool SimulatedRadio::takeFinishedWrite()
-{
-    return std::exchange(finishedWrite_, false);
-}
+bool SimulatedRadio::takeFinishedWrite() { return std::exchange(finishedWrite_, false); }
 
 std::optional<Fault> SimulatedRadio::faultFor(int index, const Bytes& frame)
 {
     for (FaultRule& rule : options_.faults) {
-        if (rule.times == 0) continue;
-        if (rule.request && *rule.request != index) continue;
-        if (rule.address && (!namesAddress(frame) || *rule.address != addressOf(frame))) continue;
-        if (rule.times > 0) --rule.times;
+        if (rule.times == 0)
+            continue;
+        if (rule.request && *rule.request != index)
+            continue;
+        if (rule.address && (!namesAddress(frame) || *rule.address != addressOf(frame)))
+            continue;
+        if (rule.times > 0)
+            --rule.times;
         return rule.fault;
     }
     return std::nullopt;
@@ -87,7 +88,8 @@ std::optional<Answer> SimulatedRadio::answerFrame(const Bytes& frame)
 {
     const int index = static_cast<int>(frames_.size()) - 1;
     const std::optional<Fault> fault = faultFor(index, frame);
-    if (!fault) return normalAnswer(frame);
+    if (!fault)
+        return normalAnswer(frame);
     switch (*fault) {
     case Fault::Busy:
         return Answer{bytesOf(BusyReply)};
@@ -101,10 +103,14 @@ std::optional<Answer> SimulatedRadio::answerFrame(const Bytes& frame)
         break;
     }
     std::optional<Answer> answer = normalAnswer(frame);
-    if (!answer) return answer;
-    if (*fault == Fault::BadCheckByte) answer->bytes.back() ^= 0x5A;
-    if (*fault == Fault::LateReply) answer->delay = options_.lateBy;
-    if (*fault == Fault::TruncatedReply) answer->bytes.resize(answer->bytes.size() / 2);
+    if (!answer)
+        return answer;
+    if (*fault == Fault::BadCheckByte)
+        answer->bytes.back() ^= 0x5A;
+    if (*fault == Fault::LateReply)
+        answer->delay = options_.lateBy;
+    if (*fault == Fault::TruncatedReply)
+        answer->bytes.resize(answer->bytes.size() / 2);
     return answer;
 }
 
@@ -113,7 +119,8 @@ std::optional<Answer> SimulatedRadio::normalAnswer(const Bytes& frame)
     const std::uint8_t kind = frame[0];
     const Bytes payload(frame.begin() + 2, frame.end() - 1);
     if (kind == KindHandshake) {
-        if (payload != bytesOf(options_.accessCode)) return std::nullopt;
+        if (payload != bytesOf(options_.accessCode))
+            return std::nullopt;
         state_ = State::Identified;
         busyLeft_ = options_.busyBeforeAck;
         return Answer{bytesOf(IdentificationReply)};
@@ -131,7 +138,8 @@ std::optional<Answer> SimulatedRadio::normalAnswer(const Bytes& frame)
         state_ = State::Programming;
         return Answer{bytesOf(AcknowledgeReply)};
     }
-    if (state_ != State::Programming || payload.size() < 2) return std::nullopt;
+    if (state_ != State::Programming || payload.size() < 2)
+        return std::nullopt;
     const unsigned address = addressOf(frame);
     if (kind == KindRead && payload.size() == 3) {
         Bytes data{payload[0], payload[1]};

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "link/BlockExchange.h"
 #include "link/RadioRead.h"
 #include "link/RadioWrite.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 
@@ -52,7 +52,9 @@ TransferResult TransferEngine::write(const Workspace& ws, std::string firstChann
     PlannedWrite planned;
     hooks_.onModelThread([&] { planned = planWrite(ws, firstChannelHex); });
     if (!planned.refused.empty()) {
-        return {TransferOutcome::Failed, TransferStep::Preparation, 0,
+        return {TransferOutcome::Failed,
+                TransferStep::Preparation,
+                0,
                 {IdCannotBeWritten, {describeRefusal(planned.refused)}}};
     }
     return run([&](BlockExchange& exchange) { writeRadio(exchange, planned.plan, hooks_.progress); });

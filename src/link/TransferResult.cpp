@@ -9,15 +9,24 @@ namespace {
 UserMessage stepName(const TransferResult& result)
 {
     switch (result.step) {
-    case TransferStep::None: break;
-    case TransferStep::Preparation: return {IdStepPreparation};
-    case TransferStep::PortReset: return {IdStepPortReset};
-    case TransferStep::Handshake: return {IdStepHandshake};
-    case TransferStep::Acknowledge: return {IdStepAcknowledge};
-    case TransferStep::BandLimits: return {IdStepBandLimits};
-    case TransferStep::Channel: return {IdStepChannel, {result.channel}};
-    case TransferStep::Settings: return {IdStepSettings};
-    case TransferStep::Password: return {IdStepPassword};
+    case TransferStep::None:
+        break;
+    case TransferStep::Preparation:
+        return {IdStepPreparation};
+    case TransferStep::PortReset:
+        return {IdStepPortReset};
+    case TransferStep::Handshake:
+        return {IdStepHandshake};
+    case TransferStep::Acknowledge:
+        return {IdStepAcknowledge};
+    case TransferStep::BandLimits:
+        return {IdStepBandLimits};
+    case TransferStep::Channel:
+        return {IdStepChannel, {result.channel}};
+    case TransferStep::Settings:
+        return {IdStepSettings};
+    case TransferStep::Password:
+        return {IdStepPassword};
     }
     return {};
 }
@@ -26,7 +35,8 @@ UserMessage stepName(const TransferResult& result)
 
 UserMessage describe(const TransferResult& result)
 {
-    if (result.step == TransferStep::None) return result.reason;
+    if (result.step == TransferStep::None)
+        return result.reason;
     return {IdTransferEndedAt, {stepName(result), result.reason}};
 }
 

@@ -9,7 +9,7 @@ namespace kd72 {
 // The step of a transfer, for telling the user where it ended.
 enum class TransferStep {
     None,
-    Preparation,   // checking the rows before a write: nothing was sent
+    Preparation,  // checking the rows before a write: nothing was sent
     PortReset,
     Handshake,
     Acknowledge,
@@ -24,8 +24,8 @@ enum class TransferOutcome { Succeeded, Failed, Cancelled };
 struct TransferResult {
     TransferOutcome outcome = TransferOutcome::Succeeded;
     TransferStep step = TransferStep::None;
-    int channel = 0;       // for TransferStep::Channel
-    UserMessage reason;    // why it did not succeed
+    int channel = 0;     // for TransferStep::Channel
+    UserMessage reason;  // why it did not succeed
 
     bool succeeded() const { return outcome == TransferOutcome::Succeeded; }
 };

@@ -13,7 +13,8 @@ TransferSession::~TransferSession() { close(); }
 
 std::optional<UserMessage> TransferSession::testPort(const PortSetup& setup) const
 {
-    if (radio_) return std::nullopt;
+    if (radio_)
+        return std::nullopt;
     return kd72::testPort(setup.device);
 }
 
@@ -27,13 +28,15 @@ std::optional<UserMessage> TransferSession::open(const PortSetup& setup)
     else
         line_ = std::make_unique<PosixSerialLine>(setup.device);
     auto error = line_->open();
-    if (error) line_.reset();
+    if (error)
+        line_.reset();
     return error;
 }
 
 void TransferSession::close()
 {
-    if (line_) line_->close();
+    if (line_)
+        line_->close();
     line_.reset();
 }
 
@@ -41,7 +44,8 @@ void TransferSession::prepare(Workspace& ws) { firstChannelHex_ = FirstChannelHe
 
 TransferOutcome TransferSession::run(TransferKind kind, Workspace& ws, const TransferHooks& hooks)
 {
-    if (!line_) return TransferOutcome::Failed;
+    if (!line_)
+        return TransferOutcome::Failed;
     TransferEngine engine(*line_, clock_, setup_, hooks);
     {
         const std::lock_guard lock(engineMutex_);
@@ -61,7 +65,8 @@ TransferOutcome TransferSession::run(TransferKind kind, Workspace& ws, const Tra
 void TransferSession::cancel()
 {
     const std::lock_guard lock(engineMutex_);
-    if (engine_) engine_->cancel();
+    if (engine_)
+        engine_->cancel();
 }
 
 }  // namespace kd72

@@ -1,6 +1,6 @@
-#include "model/Workspace.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 

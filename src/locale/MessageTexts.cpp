@@ -23,8 +23,8 @@ std::string MessageTexts::render(const UserMessage& message) const
     const std::string pattern = text(message.id);
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-                                 pattern[i + 1] <= '9';
+        const bool placeholder =
+            pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
         if (!placeholder) {
             result += pattern[i];
             continue;

@@ -21,8 +21,8 @@ enum PackId : int {
     IdTextNarrow = 75,
     IdTextComp = 78,
     IdTextScrambler = 79,
-    IdBand1 = 88,        // band select item 1
-    IdBand2 = 89,        // band select item 0
+    IdBand1 = 88,  // band select item 1
+    IdBand2 = 89,  // band select item 0
     // Texts this program adds.
     IdFastTransfer = 200,
     IdCancelTransfer = 201,

@@ -15,8 +15,7 @@ namespace kd72 {
 // options, the band lists, the current language's cell words and the editing
 // state. The window and the command line each own one.
 struct Workspace {
-    explicit Workspace(std::string defaultPassword = "480713")
-        : options(std::move(defaultPassword)) {}
+    explicit Workspace(std::string defaultPassword = "480713") : options(std::move(defaultPassword)) {}
 
     ChannelTable table;
     OptionModel options;

@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
-#include "options/OptionModel.h"
 #include "base/NumberText.h"
+#include "options/OptionModel.h"
 
 namespace kd72 {
 
-const std::vector<std::string>& BandLists::items(BandList list) const
-{
-    return lists_[static_cast<int>(list)].items;
-}
+const std::vector<std::string>& BandLists::items(BandList list) const { return lists_[static_cast<int>(list)].items; }
 
-int BandLists::selected(BandList list) const
-{
-    return lists_[static_cast<int>(list)].selected;
-}
+int BandLists::selected(BandList list) const { return lists_[static_cast<int>(list)].selected; }
 
 std::string BandLists::text(BandList list) const
 {
@@ -53,20 +47,11 @@ void BandLists::selectEqualOrAppend(BandList list, const std::string& text)
     }
 }
 
-Subscription BandLists::onChanged(std::function<void()> listener)
-{
-    return changed_.subscribe(std::move(listener));
-}
+Subscription BandLists::onChanged(std::function<void()> listener) { return changed_.subscribe(std::move(listener)); }
 
-std::string bandCaption(const BandLists& bands)
-{
-    return "KD72    [" + bands.text(BandList::Band1Rx) + "]";
-}
+std::string bandCaption(const BandLists& bands) { return "KD72    [" + bands.text(BandList::Band1Rx) + "]"; }
 
-bool changesCaption(BandList list)
-{
-    return list != BandList::Band1Tx;
-}
+bool changesCaption(BandList list) { return list != BandList::Band1Tx; }
 
 std::string bandTextInForce(const BandLists& bands, const OptionModel& options)
 {

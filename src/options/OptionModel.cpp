@@ -18,6 +18,7 @@ struct BoxDefault {
 // whether the box can be used. Listed in OptionBox order.
 const std::array<BoxDefault, OptionBoxCount>& boxDefaults()
 {
+    // clang-format off
     static const std::array<BoxDefault, OptionBoxCount> defaults{{
         {OptionBox::Apo,
          {"禁用", " 1H", " 2H", " 3H", " 4H", " 5H", " 6H", " 7H", " 8H", " 9H", "10H", "11H",
@@ -36,6 +37,7 @@ const std::array<BoxDefault, OptionBoxCount>& boxDefaults()
         {OptionBox::VoxSensitivity, {"1", "2", "3", "4", "5", "6", "7", "8"}, 2, true},
         {OptionBox::VoxDelay, {"1s", "2s", "3s", "4s"}, 2, true},
     }};
+    // clang-format on
     return defaults;
 }
 
@@ -92,10 +94,7 @@ void OptionModel::notifyAfter(Change change)
         changed_.notify();
 }
 
-Subscription OptionModel::onChanged(std::function<void()> listener)
-{
-    return changed_.subscribe(std::move(listener));
-}
+Subscription OptionModel::onChanged(std::function<void()> listener) { return changed_.subscribe(std::move(listener)); }
 
 OptionModel::OptionModel(std::string defaultPassword)
     : defaultPassword_(std::move(defaultPassword)), password_(defaultPassword_)
@@ -106,15 +105,9 @@ OptionModel::OptionModel(std::string defaultPassword)
         flags_[static_cast<int>(d.flag)] = d.ticked;
 }
 
-const std::vector<std::string>& OptionModel::items(OptionBox box) const
-{
-    return boxes_[static_cast<int>(box)].items;
-}
+const std::vector<std::string>& OptionModel::items(OptionBox box) const { return boxes_[static_cast<int>(box)].items; }
 
-int OptionModel::selected(OptionBox box) const
-{
-    return boxes_[static_cast<int>(box)].selected;
-}
+int OptionModel::selected(OptionBox box) const { return boxes_[static_cast<int>(box)].selected; }
 
 std::string OptionModel::selectedText(OptionBox box) const
 {
@@ -124,15 +117,9 @@ std::string OptionModel::selectedText(OptionBox box) const
     return b.items[b.selected];
 }
 
-bool OptionModel::enabled(OptionBox box) const
-{
-    return boxes_[static_cast<int>(box)].enabled;
-}
+bool OptionModel::enabled(OptionBox box) const { return boxes_[static_cast<int>(box)].enabled; }
 
-bool OptionModel::checked(OptionFlag flag) const
-{
-    return flags_[static_cast<int>(flag)];
-}
+bool OptionModel::checked(OptionFlag flag) const { return flags_[static_cast<int>(flag)]; }
 
 void OptionModel::userSelect(OptionBox box, int index)
 {

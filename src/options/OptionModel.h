@@ -37,9 +37,9 @@ enum class OptionFlag {
 };
 inline constexpr int OptionFlagCount = 6;
 
-inline constexpr int VfoItem = 1;          // VfoMr item 1, "VFO"
-inline constexpr int MrFreqItem = 1;       // MrDisplay item 1, "MR freq."
-inline constexpr int Band1Item = 1;        // BandSelect item 1, band 1
+inline constexpr int VfoItem = 1;     // VfoMr item 1, "VFO"
+inline constexpr int MrFreqItem = 1;  // MrDisplay item 1, "MR freq."
+inline constexpr int Band1Item = 1;   // BandSelect item 1, band 1
 
 // The radio's function options as the options page shows them: each box's
 // items, selected index (-1 for none) and enabled state, each check box's tick,

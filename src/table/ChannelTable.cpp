@@ -7,8 +7,8 @@ namespace kd72 {
 const std::array<std::string, ColumnCount>& builtInHeaders()
 {
     static const std::array<std::string, ColumnCount> headers{
-        "信道", "接收频率", "QT/DQT解码", "发射频率", "QT/DQT编码", "发射功率",
-        "宽/窄带", "扫描添加", "DTMF", "PTT ID", "信道别名",
+        "信道",    "接收频率", "QT/DQT解码", "发射频率", "QT/DQT编码", "发射功率",
+        "宽/窄带", "扫描添加", "DTMF",       "PTT ID",   "信道别名",
     };
     return headers;
 }
@@ -32,10 +32,7 @@ ChannelTable::ChannelTable()
         cells_[row][ColNumber] = channelNumberText(row);
 }
 
-const std::string& ChannelTable::cell(int col, int row) const
-{
-    return cells_.at(row).at(col);
-}
+const std::string& ChannelTable::cell(int col, int row) const { return cells_.at(row).at(col); }
 
 void ChannelTable::setCell(int col, int row, std::string text)
 {
@@ -51,10 +48,7 @@ Subscription ChannelTable::onCellChanged(std::function<void(int col, int row)> l
     return cellChanged_.subscribe(std::move(listener));
 }
 
-RowCells ChannelTable::row(int row) const
-{
-    return cells_.at(row);
-}
+RowCells ChannelTable::row(int row) const { return cells_.at(row); }
 
 void ChannelTable::setRow(int row, const RowCells& cells)
 {

@@ -45,9 +45,9 @@ public:
     RowCells row(int row) const;
     // Columns 1 to 10 of `row` from `cells`; the channel number stays.
     void setRow(int row, const RowCells& cells);
-    void clearRow(int row);          // columns 1 to 10
-    void clearChannels();            // columns 1 to 10 of rows 1 to ChannelCount
-    void swapRows(int a, int b);     // columns 1 to 10
+    void clearRow(int row);       // columns 1 to 10
+    void clearChannels();         // columns 1 to 10 of rows 1 to ChannelCount
+    void swapRows(int a, int b);  // columns 1 to 10
 
     // `listener` hears of every change of a cell's text (not when it is set to
     // the text it has) until the subscription ends.

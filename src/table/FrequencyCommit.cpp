@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "table/ChannelTable.h"
 #include "base/NumberText.h"
+#include "table/ChannelTable.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -21,10 +21,7 @@ constexpr double UnitsPerMHz = 100000;
 constexpr std::size_t FrequencyTextLength = 9;
 constexpr std::size_t MaxPadding = 6;
 
-bool onRaster(std::int64_t v)
-{
-    return v % Raster5kHz == 0 || v % Raster6250Hz == 0;
-}
+bool onRaster(std::int64_t v) { return v % Raster5kHz == 0 || v % Raster6250Hz == 0; }
 
 }  // namespace
 

@@ -9,9 +9,6 @@ Rgb background(int col, int row)
     return (row - 1) % 3 == 0 ? Band : Window;
 }
 
-Font font(int col, int row)
-{
-    return col == ColPower && row > 0 ? Font::PowerCell : Font::Default;
-}
+Font font(int col, int row) { return col == ColPower && row > 0 ? Font::PowerCell : Font::Default; }
 
 }  // namespace kd72::GridLook

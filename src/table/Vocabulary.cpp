@@ -41,8 +41,8 @@ const std::vector<ColumnWords> translatedColumns{
     {ColVoiceMode, {&Vocabulary::TextOff, &Vocabulary::TextComp, &Vocabulary::TextScrambler}},
 };
 
-const std::array<Vocabulary, 3> allLanguages{
-    Vocabulary::forLanguage(1), Vocabulary::forLanguage(2), Vocabulary::forLanguage(3)};
+const std::array<Vocabulary, 3> allLanguages{Vocabulary::forLanguage(1), Vocabulary::forLanguage(2),
+                                             Vocabulary::forLanguage(3)};
 
 bool isWordInAnyLanguage(const std::string& text, Word word)
 {

@@ -48,13 +48,12 @@ void ChannelGrid::setModel(QAbstractItemModel* model)
     model_ = model;
     if (!model_)
         return;
-    connect(model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) {
-                const QRect first = cellRect(from.column(), from.row());
-                const QRect last = cellRect(to.column(), to.row());
-                if (!first.isEmpty() || !last.isEmpty())
-                    viewport()->update(first.united(last));
-            });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        const QRect first = cellRect(from.column(), from.row());
+        const QRect last = cellRect(to.column(), to.row());
+        if (!first.isEmpty() || !last.isEmpty())
+            viewport()->update(first.united(last));
+    });
     connect(model_, &QAbstractItemModel::modelReset, viewport(), qOverload<>(&QWidget::update));
     viewport()->update();
 }
@@ -87,10 +86,7 @@ int ChannelGrid::topRow() const { return verticalScrollBar()->value(); }
 
 void ChannelGrid::setTopRow(int row) { verticalScrollBar()->setValue(row); }
 
-int ChannelGrid::visibleRowCount() const
-{
-    return std::max(1, (viewport()->height() - Pitch) / Pitch);
-}
+int ChannelGrid::visibleRowCount() const { return std::max(1, (viewport()->height() - Pitch) / Pitch); }
 
 void ChannelGrid::scrollIntoView(int row)
 {
@@ -218,8 +214,7 @@ void ChannelGrid::paintCell(QPainter& painter, int col, int row, const QRect& re
 void ChannelGrid::mousePressEvent(QMouseEvent* event)
 {
     int col = 0, row = 0;
-    if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), col, row)
-        || col == 0 || row == 0)
+    if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), col, row) || col == 0 || row == 0)
         return;
     pressed_ = true;
     emit selectCell(col, row);
@@ -243,12 +238,24 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     int col = col_, row = row_;
     switch (event->key()) {
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_PageUp: row -= visibleRowCount(); break;
-    case Qt::Key_PageDown: row += visibleRowCount(); break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_PageUp:
+        row -= visibleRowCount();
+        break;
+    case Qt::Key_PageDown:
+        row += visibleRowCount();
+        break;
     case Qt::Key_Home:
         col = 1;
         row = ctrl ? 1 : row;
@@ -287,8 +294,7 @@ void ChannelGrid::takeWheelOver(QWidget* overlay) { overlay->installEventFilter(
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && watched->isWidgetType()
-        && !static_cast<QWidget*>(watched)->hasFocus()) {
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() && !static_cast<QWidget*>(watched)->hasFocus()) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }

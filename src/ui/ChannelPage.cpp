@@ -9,13 +9,13 @@
 #include <optional>
 #include <utility>
 
-#include "model/Workspace.h"
+#include "base/NumberText.h"
 #include "codec/ToneList.h"
 #include "editing/AutoFill.h"
 #include "editing/CellEditing.h"
-#include "table/FrequencyCommit.h"
-#include "base/NumberText.h"
 #include "editing/RowOperations.h"
+#include "model/Workspace.h"
+#include "table/FrequencyCommit.h"
 #include "ui/CellListEditor.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelTableModel.h"
@@ -31,17 +31,28 @@ namespace {
 GridKey gridKey(int key)
 {
     switch (key) {
-    case Qt::Key_Up: return GridKey::Up;
-    case Qt::Key_Down: return GridKey::Down;
-    case Qt::Key_Left: return GridKey::Left;
-    case Qt::Key_Right: return GridKey::Right;
-    case Qt::Key_PageUp: return GridKey::PageUp;
-    case Qt::Key_PageDown: return GridKey::PageDown;
-    case Qt::Key_Home: return GridKey::Home;
-    case Qt::Key_End: return GridKey::End;
-    case Qt::Key_Delete: return GridKey::Delete;
-    case Qt::Key_Backspace: return GridKey::Backspace;
-    default: return GridKey::Other;
+    case Qt::Key_Up:
+        return GridKey::Up;
+    case Qt::Key_Down:
+        return GridKey::Down;
+    case Qt::Key_Left:
+        return GridKey::Left;
+    case Qt::Key_Right:
+        return GridKey::Right;
+    case Qt::Key_PageUp:
+        return GridKey::PageUp;
+    case Qt::Key_PageDown:
+        return GridKey::PageDown;
+    case Qt::Key_Home:
+        return GridKey::Home;
+    case Qt::Key_End:
+        return GridKey::End;
+    case Qt::Key_Delete:
+        return GridKey::Delete;
+    case Qt::Key_Backspace:
+        return GridKey::Backspace;
+    default:
+        return GridKey::Other;
     }
 }
 
@@ -124,8 +135,8 @@ std::optional<QString> ChannelPage::Private::failureOf(Action&& action)
 
 void ChannelPage::Private::report(const QString& message)
 {
-    QMetaObject::invokeMethod(page, [p = page, message] { emit p->conversionFailed(message); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        page, [p = page, message] { emit p->conversionFailed(message); }, Qt::QueuedConnection);
 }
 
 void ChannelPage::Private::fillLists()
@@ -152,8 +163,8 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     d->tone->setMaxVisibleItems(15);
     d->mode->setTypingDiscarded(true);
     d->fillLists();
-    for (QWidget* editor : {static_cast<QWidget*>(d->frequency), static_cast<QWidget*>(d->tone),
-                            static_cast<QWidget*>(d->mode)}) {
+    for (QWidget* editor :
+         {static_cast<QWidget*>(d->frequency), static_cast<QWidget*>(d->tone), static_cast<QWidget*>(d->mode)}) {
         editor->hide();
         d->grid->takeWheelOver(editor);
     }
@@ -171,8 +182,8 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    for (QPushButton* button : {static_cast<QPushButton*>(autoFillButton), clearButton, upButton, downButton,
-                                deleteButton}) {
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(autoFillButton), clearButton, upButton, downButton, deleteButton}) {
         // At least the width of the original buttons; wider where a language's caption needs it.
         button->setMinimumWidth(90);
         button->setFixedHeight(26);

@@ -4,8 +4,7 @@
 
 namespace kd72::ui {
 
-ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table)
+ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table)
 {
     cellChanged_ = table_.onCellChanged([this](int col, int row) {
         const QModelIndex changed = index(row, col);
@@ -13,15 +12,9 @@ ChannelTableModel::ChannelTableModel(ChannelTable& table, QObject* parent)
     });
 }
 
-int ChannelTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : RowCount;
-}
+int ChannelTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RowCount; }
 
-int ChannelTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int ChannelTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
 {

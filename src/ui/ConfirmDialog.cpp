@@ -7,8 +7,8 @@
 namespace kd72::ui {
 
 ConfirmDialog::ConfirmDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("Tmessage1");
     setWindowTitle(QString::fromUtf8("警告"));

@@ -20,8 +20,7 @@ double millisecondsSinceStart()
 {
     std::ifstream stat("/proc/self/stat");
     std::string field;
-    for (int i = 0; i < 22 && stat >> field; ++i) {
-    }
+    for (int i = 0; i < 22 && stat >> field; ++i) {}
     const double startTicks = std::stod(field);
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -66,9 +65,6 @@ protected:
 
 }  // namespace
 
-void quitAfterFirstPaint(QWidget& window)
-{
-    window.installEventFilter(new FirstPaint(&window));
-}
+void quitAfterFirstPaint(QWidget& window) { window.installEventFilter(new FirstPaint(&window)); }
 
 }  // namespace kd72::ui

@@ -10,8 +10,7 @@ namespace {
 const QPoint EditorOffset(3, 2);
 }
 
-GridEditorView::GridEditorView(ChannelGrid& grid, FrequencyEdit& frequency, CellListEditor& tone,
-                               CellListEditor& mode)
+GridEditorView::GridEditorView(ChannelGrid& grid, FrequencyEdit& frequency, CellListEditor& tone, CellListEditor& mode)
     : grid_(grid), frequency_(frequency), tone_(tone), mode_(mode)
 {
 }
@@ -35,10 +34,7 @@ std::optional<int> GridEditorView::cellTop(int col, int row) const
     return rect.top();
 }
 
-QPoint GridEditorView::viewportOrigin() const
-{
-    return grid_.viewport()->mapTo(grid_.parentWidget(), QPoint(0, 0));
-}
+QPoint GridEditorView::viewportOrigin() const { return grid_.viewport()->mapTo(grid_.parentWidget(), QPoint(0, 0)); }
 
 void GridEditorView::showEditor(Editor editor, int col, int row)
 {
@@ -62,10 +58,7 @@ int GridEditorView::editorTop(Editor editor) const { return widget(editor).y() -
 
 std::string GridEditorView::frequencyText() const { return frequency_.text().toStdString(); }
 
-void GridEditorView::setFrequencyText(const std::string& text)
-{
-    frequency_.showText(QString::fromStdString(text));
-}
+void GridEditorView::setFrequencyText(const std::string& text) { frequency_.showText(QString::fromStdString(text)); }
 
 void GridEditorView::focusFrequencyEditor()
 {

@@ -66,6 +66,7 @@ MainMenu::MainMenu(QMainWindow& window)
     editMenu->addSeparator();
     showBandsPage = addItem(editMenu, "T1", "其它功能(&T)");
 
+    // clang-format off
     QMenu* optionsMenu = addMenu(bar, "N7", "选项");
     port = addChoices<4>(addMenu(optionsMenu, "gsegs1", "通信端口(&C)"),
                          {"COM11", "COM21", "COM31", "COM41"},
@@ -78,6 +79,7 @@ MainMenu::MainMenu(QMainWindow& window)
                              {"Chinese1", "English1", "Chinese2"}, {"中文", "English", "中文(繁體)"});
     skin = addChoices<3>(addMenu(optionsMenu, "S1", "皮肤(&S)"), {"sk1", "sk2", "sk3"},
                          {"蓝色一族", "钢板", "咖啡"});
+    // clang-format on
     optionsMenu->addSeparator();
     fastTransfer = addItem(optionsMenu, "Fast1", "快速传输");
     fastTransfer->setCheckable(true);

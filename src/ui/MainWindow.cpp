@@ -2,25 +2,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QCloseEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "model/Workspace.h"
+#include "base/NumberText.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
-#include "base/NumberText.h"
+#include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
 #include "ui/ChannelFileName.h"

@@ -16,7 +16,7 @@ class QTabWidget;
 namespace kd72 {
 struct UserMessage;
 struct Workspace;
-}
+}  // namespace kd72
 
 namespace kd72::ui {
 

@@ -64,24 +64,21 @@ std::size_t at(OptionFlag flag) { return static_cast<std::size_t>(flag); }
 
 }  // namespace
 
-OptionsPage::OptionsPage(OptionModel& options, QWidget* parent)
-    : QWidget(parent), options_(options)
+OptionsPage::OptionsPage(OptionModel& options, QWidget* parent) : QWidget(parent), options_(options)
 {
     for (int i = 0; i < OptionBoxCount; ++i) {
         const auto box = static_cast<OptionBox>(i);
         auto* combo = new QComboBox(this);
         combo->setObjectName(boxControls[at(box)].box);
         combo->setMinimumWidth(BoxWidth);
-        connect(combo, &QComboBox::activated, this,
-                [this, box](int index) { options_.userSelect(box, index); });
+        connect(combo, &QComboBox::activated, this, [this, box](int index) { options_.userSelect(box, index); });
         boxes_[at(box)] = combo;
     }
     for (int i = 0; i < OptionFlagCount; ++i) {
         const auto flag = static_cast<OptionFlag>(i);
         auto* checkBox = new QCheckBox(QString::fromUtf8(flagControls[at(flag)].caption), this);
         checkBox->setObjectName(flagControls[at(flag)].name);
-        connect(checkBox, &QCheckBox::clicked, this,
-                [this, flag](bool ticked) { options_.setChecked(flag, ticked); });
+        connect(checkBox, &QCheckBox::clicked, this, [this, flag](bool ticked) { options_.setChecked(flag, ticked); });
         checks_[at(flag)] = checkBox;
     }
     password_ = new QLineEdit(this);
@@ -135,8 +132,8 @@ QWidget* OptionsPage::buildLeftColumn()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     int row = 0;
-    for (auto box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::VfoMr,
-                     OptionBox::MrDisplay, OptionBox::Squelch, OptionBox::TimeOut}) {
+    for (auto box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::VfoMr, OptionBox::MrDisplay,
+                     OptionBox::Squelch, OptionBox::TimeOut}) {
         grid->addWidget(labelled(box), row, 0);
         grid->addWidget(boxes_[at(box)], row, 1);
         ++row;

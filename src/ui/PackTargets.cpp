@@ -155,8 +155,7 @@ void setTargetText(QObject* target, const QString& text)
     }
 }
 
-void applyPackTexts(const std::function<QString(int id)>& text,
-                    const std::array<QWidget*, PackWindowCount>& windows)
+void applyPackTexts(const std::function<QString(int id)>& text, const std::array<QWidget*, PackWindowCount>& windows)
 {
     for (const auto& target : targets) {
         QWidget* window = windows[static_cast<std::size_t>(target.window)];

@@ -33,8 +33,7 @@ struct PackTarget {
 std::span<const PackTarget> packTargets();
 
 // Gives every target its pack text. `windows` is indexed by PackWindow.
-void applyPackTexts(const std::function<QString(int id)>& text,
-                    const std::array<QWidget*, PackWindowCount>& windows);
+void applyPackTexts(const std::function<QString(int id)>& text, const std::array<QWidget*, PackWindowCount>& windows);
 
 // The control named `name` in `window` (the window itself included), not
 // looking into other windows it happens to own.

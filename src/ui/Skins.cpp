@@ -19,6 +19,7 @@ using Colours = std::array<std::pair<const char*, const char*>, 18>;
 // The skins' colours, by the token names the style sheet uses. Each skin has
 // its own bars and a status bar in its darkest colour, so the three are told
 // apart at a glance.
+// clang-format off
 const std::array<Colours, SkinCount> skinColours{{
     // 蓝色一族: cool blues.
     {{{"window", "#dde8f6"}, {"panel", "#f2f7fd"}, {"field", "#ffffff"}, {"text", "#1b2a3d"},
@@ -42,6 +43,7 @@ const std::array<Colours, SkinCount> skinColours{{
       {"disabledText", "#a39483"}, {"statusTop", "#8a5a34"}, {"statusBottom", "#5a371d"},
       {"statusText", "#fbeedc"}}},
 }};
+// clang-format on
 
 QString styleSheetTemplate()
 {
@@ -60,17 +62,13 @@ QString skinStyleSheet(int number)
     QString sheet = styleSheetTemplate();
     // Longer names first, so that "@accent" does not eat "@accentDark".
     Colours colours = skinColours[static_cast<std::size_t>(number - 1)];
-    std::sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
-        return qstrlen(a.first) > qstrlen(b.first);
-    });
+    std::sort(colours.begin(), colours.end(),
+              [](const auto& a, const auto& b) { return qstrlen(a.first) > qstrlen(b.first); });
     for (const auto& [name, colour] : colours)
         sheet.replace(QLatin1Char('@') + QLatin1String(name), QLatin1String(colour));
     return sheet;
 }
 
-void applySkin(int number)
-{
-    qApp->setStyleSheet(skinStyleSheet(number));
-}
+void applySkin(int number) { qApp->setStyleSheet(skinStyleSheet(number)); }
 
 }  // namespace kd72::ui

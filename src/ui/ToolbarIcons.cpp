@@ -1,8 +1,8 @@
 #include "ui/ToolbarIcons.h"
 
 #include <QLinearGradient>
-#include <cmath>
 #include <QPainterPath>
+#include <cmath>
 
 #include "ui/ProgramIcon.h"
 

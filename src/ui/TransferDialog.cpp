@@ -14,8 +14,8 @@
 namespace kd72::ui {
 
 TransferDialog::TransferDialog(Workspace& ws, TransferBackend& backend, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       ws_(ws),
       backend_(backend),
       runner_(new TransferRunner(this)),

@@ -5,10 +5,7 @@
 
 namespace kd72::ui {
 
-TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
-{
-    qRegisterMetaType<kd72::TransferOutcome>();
-}
+TransferRunner::TransferRunner(QObject* parent) : QObject(parent) { qRegisterMetaType<kd72::TransferOutcome>(); }
 
 TransferRunner::~TransferRunner()
 {
@@ -38,7 +35,8 @@ bool TransferRunner::start(Job job)
     TransferHooks hooks;
     hooks.onModelThread = [this](const std::function<void()>& step) { applyHere(step); };
     hooks.progress = [this](int value) {
-        QMetaObject::invokeMethod(this, [this, value] { emit progressed(value); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, value] { emit progressed(value); }, Qt::QueuedConnection);
     };
     auto outcome = std::make_shared<TransferOutcome>(TransferOutcome::Failed);
     thread_ = QThread::create([job = std::move(job), hooks, outcome] {

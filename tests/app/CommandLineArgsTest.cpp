@@ -20,6 +20,7 @@ TEST_P(ParseCommandLineTest, AcceptsOnlyWellFormedCommands)
     EXPECT_EQ(std::holds_alternative<CommandLineArgs>(parseCommandLine(args)), GetParam().ok);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseCommandLineTest,
     testing::Values(ParseCase{"Read", {"read", "--port", "COM1", "-o", "x.r40"}, true},
@@ -38,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"MissingValue", {"read", "-o", "x.r40", "--port"}, false},
                     ParseCase{"NoVerb", {"--port", "COM1"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ParseCommandLineTest, KeepsTheValues)
 {
-    const auto parsed = parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "in.r40"});
+    const auto parsed =
+        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "in.r40"});
     CommandLineArgs expected;
     expected.verb = CommandLineArgs::Verb::Write;
     expected.port = "COM3";

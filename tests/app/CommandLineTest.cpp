@@ -65,13 +65,15 @@ TEST_F(CommandLineTest, ReadsAndWritesTheSimulatorOverAPseudoTerminal)
     const std::string pty = startSim();
     ASSERT_TRUE(pty.starts_with("/dev/")) << pty;
 
-    ASSERT_EQ(run({"read", "--port", pty, "--fast", "--lang", "2", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+    ASSERT_EQ(run({"read", "--port", pty, "--fast", "--lang", "2", "-o", path("x.r40")}), 0)
+        << contents(path("run.err"));
     const std::string saved = contents(path("x.r40"));
     EXPECT_TRUE(saved.starts_with("KD72 MEMORY CHANNEL\r\n\r\nLanguage 2\r\n"));
     EXPECT_NE(saved.find("CH001 | 438.50000 | OFF | 438.50000 |"), std::string::npos) << saved.substr(0, 900);
 
     // The file goes back with a new password; the channels come back unchanged.
-    ASSERT_EQ(run({"write", "--port", pty, "--fast", "--password", "246802", path("x.r40")}), 0) << contents(path("run.err"));
+    ASSERT_EQ(run({"write", "--port", pty, "--fast", "--password", "246802", path("x.r40")}), 0)
+        << contents(path("run.err"));
     sim->signal(SIGTERM);
     ASSERT_EQ(sim->wait(), 0);
     RadioMemory image;
@@ -108,7 +110,8 @@ TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
     fs::copy_file(fs::path(KD72_SOURCE_DIR) / "packs" / "english.dll", dir / "english.dll");
     std::ofstream(path("myini.ini"), std::ios::binary) << "[open]\r\nlang=2\r\n";
     EXPECT_EQ(run({"read", "-o", path("x.r40")}), 2);
-    EXPECT_TRUE(contents(path("run.err")).starts_with("Usage error\n  --port is missing\nusage:")) << contents(path("run.err"));
+    EXPECT_TRUE(contents(path("run.err")).starts_with("Usage error\n  --port is missing\nusage:"))
+        << contents(path("run.err"));
 
     std::ofstream(path("bad.r40"), std::ios::binary) << "NOT A CHANNEL FILE\r\n";
     EXPECT_EQ(run({"write", "--port", "sim", path("bad.r40")}), 2);

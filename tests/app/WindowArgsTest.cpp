@@ -81,8 +81,8 @@ protected:
     }
 
     std::vector<std::pair<std::string, std::string>> saved;
-    std::string errFile = (std::filesystem::temp_directory_path() /
-                           ("kd72-usage-" + std::to_string(getpid()) + ".err")).string();
+    std::string errFile =
+        (std::filesystem::temp_directory_path() / ("kd72-usage-" + std::to_string(getpid()) + ".err")).string();
 };
 
 TEST_F(ProgramUsageTest, HelpPrintsTheUsageAndSucceeds)

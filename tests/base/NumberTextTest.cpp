@@ -19,12 +19,14 @@ TEST_P(ReadNumber, ReadsTextTheFrequencyEditorProduces)
     EXPECT_DOUBLE_EQ(readNumber(GetParam().text), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ReadNumber,
                          testing::Values(Readable{"435", 435}, Readable{"435.", 435},
                                          Readable{"400.0123", 400.0123}, Readable{"4701", 4701},
                                          Readable{".5", 0.5}, Readable{"  446.1 ", 446.1},
                                          Readable{"+400", 400}, Readable{"-5", -5},
                                          Readable{"4.35E2", 435}, Readable{"040", 40}));
+// clang-format on
 
 class Unreadable : public testing::TestWithParam<const char*> {};
 
@@ -41,8 +43,8 @@ TEST_P(Unreadable, ThrowsNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Unreadable,
-                         testing::Values("", "   ", "abc", "4 35", "435,5", "1.2.3", ".", "+",
-                                         "+-5", "inf", "nan", "0x1A", "1e999", "435MHz"));
+                         testing::Values("", "   ", "abc", "4 35", "435,5", "1.2.3", ".", "+", "+-5", "inf", "nan",
+                                         "0x1A", "1e999", "435MHz"));
 
 TEST(ReadNumber, IgnoresACommaDecimalLocale)
 {

@@ -19,6 +19,7 @@ struct BandLimitsCase {
 
 TEST(BandLimitsRecord, DecodesUpperThenLowerLimits)
 {
+    // clang-format off
     const BandLimitsCase cases[] = {
         {"47004000470040005200480052004800",
          {"400-470MHz", "400-470MHz", "480-520MHz", "480-520MHz"}, true},
@@ -33,6 +34,7 @@ TEST(BandLimitsRecord, DecodesUpperThenLowerLimits)
         {"4700FFFF47004000FFFFFFFFFFFFFFFF",
          {"FFF-470MHz", "400-470MHz", "FFF-FFFMHz", "FFF-FFFMHz"}, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         EXPECT_EQ(decodeBandLimits(c.record), c.bands);
@@ -47,8 +49,8 @@ TEST(BandLimitsRecord, OnlyDecimalRangesAreReported)
 {
     for (const char* text : {"400-470MHz", "136-174MHz", "000-999MHz"})
         EXPECT_TRUE(isReportedBand(text)) << text;
-    for (const char* text : {"FFF-FFFMHz", "FFF-470MHz", "400-FFFMHz", "4A0-470MHz", "400-470",
-                             "400+470MHz", "400-470MHZ", "", "400-470MHz "})
+    for (const char* text : {"FFF-FFFMHz", "FFF-470MHz", "400-FFFMHz", "4A0-470MHz", "400-470", "400+470MHz",
+                             "400-470MHZ", "", "400-470MHz "})
         EXPECT_FALSE(isReportedBand(text)) << text;
     EXPECT_EQ(UnreportedBandText, "FFF-FFFMHz");
 }

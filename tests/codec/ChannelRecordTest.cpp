@@ -9,9 +9,8 @@
 namespace kd72 {
 namespace {
 
-RowCells cells(std::string rx, std::string rxTone, std::string tx, std::string txTone,
-               std::string power, std::string bandwidth, std::string scanAdd, std::string dtmf,
-               std::string pttId, std::string voiceMode)
+RowCells cells(std::string rx, std::string rxTone, std::string tx, std::string txTone, std::string power,
+               std::string bandwidth, std::string scanAdd, std::string dtmf, std::string pttId, std::string voiceMode)
 {
     return {"", rx, rxTone, tx, txTone, power, bandwidth, scanAdd, dtmf, pttId, voiceMode};
 }
@@ -32,8 +31,8 @@ TEST_F(ChannelRecordTest, NewRowEncodesInEveryLanguage)
 {
     for (int language : {1, 2, 3}) {
         const Vocabulary w = Vocabulary::forLanguage(language);
-        const RowCells row = cells("462.56250", w.TextOff, "462.56250", w.TextOff, w.TextHigh,
-                                   w.TextWide, w.TextOn, w.TextOff, w.TextOn, w.TextOff);
+        const RowCells row = cells("462.56250", w.TextOff, "462.56250", w.TextOff, w.TextHigh, w.TextWide, w.TextOn,
+                                   w.TextOff, w.TextOn, w.TextOff);
         const EncodedChannel encoded = encodeChannelRecord(row, w);
         ASSERT_TRUE(encoded.ok()) << language;
         EXPECT_EQ(encoded.record, "4625620846256208FF00FF00FFFFFF70") << language;
@@ -50,22 +49,17 @@ TEST_F(ChannelRecordTest, EncodesFlagsAndOffsetDirection)
 {
     const EncodeCase cases[] = {
         {"low narrow DTMF comp, transmit above",
-         cells("462.56250", "67.0", "467.56250", "D023I", "Low", "Narrow", "OFF", "ON", "OFF",
-               "Comp"),
+         cells("462.56250", "67.0", "467.56250", "D023I", "Low", "Narrow", "OFF", "ON", "OFF", "Comp"),
          "4625620846756208028202E3FFFF26F1"},
-        {"transmit below receive",
-         newRow("462.56250", "457.56250"), "4625620845756208FF00FF00FFFFFF72"},
-        {"transmit differs only below 1 kHz",
-         newRow("462.56250", "462.56275"), "462562084625620CFF00FF00FFFFFF71"},
+        {"transmit below receive", newRow("462.56250", "457.56250"), "4625620845756208FF00FF00FFFFFF72"},
+        {"transmit differs only below 1 kHz", newRow("462.56250", "462.56275"), "462562084625620CFF00FF00FFFFFF71"},
         {"scrambler, PTT ID off",
-         cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "OFF",
-               "scrambler"),
+         cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "scrambler"),
          "4350000043500000FF00FF00FFFFFA70"},
         {"voice mode none of the three words",
          cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "ON", "Echo"),
          "4350000043500000FF00FF00FFFFF370"},
-        {"empty transmit cell",
-         newRow("435.00000", ""), "43500000FFFFFFFFFF00FF00FFFFFF70"},
+        {"empty transmit cell", newRow("435.00000", ""), "43500000FFFFFFFFFF00FF00FFFFFF70"},
         {"flag words of another language count as not matching",
          cells("435.00000", "", "435.00000", " ", "高功率", "宽带", "启用", "启用", "启用", "禁用"),
          "4350000043500000FF00FF00FFFF2270"},
@@ -80,8 +74,7 @@ TEST_F(ChannelRecordTest, EncodesFlagsAndOffsetDirection)
 
 TEST_F(ChannelRecordTest, EmptyReceiveCellIsAnEmptyRecordWhateverElseItHolds)
 {
-    const RowCells row = cells("", "bad tone", "bad freq", "67.0", "High", "Wide", "ON", "OFF",
-                               "ON", "OFF");
+    const RowCells row = cells("", "bad tone", "bad freq", "67.0", "High", "Wide", "ON", "OFF", "ON", "OFF");
     const EncodedChannel encoded = encodeChannelRecord(row, words);
     ASSERT_TRUE(encoded.ok());
     EXPECT_EQ(encoded.record, EmptyChannelRecord);
@@ -98,10 +91,8 @@ TEST_F(ChannelRecordTest, ReportsTheCellThatCannotBeEncoded)
     const BadCellCase cases[] = {
         {newRow("462.5625", "462.56250"), ColRxFreq, "462.5625"},
         {newRow("462.56250", "462.56212"), ColTxFreq, "462.56212"},
-        {cells("462.56250", "67", "462.56250", "OFF", "High", "Wide", "ON", "OFF", "ON", "OFF"),
-         ColRxTone, "67"},
-        {cells("462.56250", "OFF", "462.56250", "禁用", "High", "Wide", "ON", "OFF", "ON", "OFF"),
-         ColTxTone, "禁用"},
+        {cells("462.56250", "67", "462.56250", "OFF", "High", "Wide", "ON", "OFF", "ON", "OFF"), ColRxTone, "67"},
+        {cells("462.56250", "OFF", "462.56250", "禁用", "High", "Wide", "ON", "OFF", "ON", "OFF"), ColTxTone, "禁用"},
     };
     for (const auto& c : cases) {
         const EncodedChannel encoded = encodeChannelRecord(c.row, words);
@@ -125,16 +116,14 @@ TEST_F(ChannelRecordTest, DecodesRecordsIntoCells)
         {"FF25620846256208028202E3FFFF26F1", empty},
         {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", empty},
         {"4625620846756208028202E3FFFF26F1",
-         cells("462.56250", "67.0", "467.56250", "D023I", "Low", "Narrow", "OFF", "ON", "OFF",
-               "Comp")},
+         cells("462.56250", "67.0", "467.56250", "D023I", "Low", "Narrow", "OFF", "ON", "OFF", "Comp")},
         // Nibble B of C or 0: no voice mode, PTT ID off.
         {"4350000043500000FF00FF00FFFFFC70",
          cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "OFF")},
         {"4350000043500000FF00FF00FFFFF070",
          cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "OFF")},
         {"4350000043500000FF00FF00FFFF0B80",
-         cells("435.00000", "OFF", "435.00000", "OFF", "Low", "Narrow", "OFF", "ON", "ON",
-               "scrambler")},
+         cells("435.00000", "OFF", "435.00000", "OFF", "Low", "Narrow", "OFF", "ON", "ON", "scrambler")},
         // An erased transmit field is an empty cell; an unknown tone kind leaves its cell empty.
         {"43500000FFFFFFFF0590FF00FFFFFF70",
          cells("435.00000", "", "", "OFF", "High", "Wide", "ON", "OFF", "ON", "OFF")},
@@ -155,6 +144,7 @@ struct NibbleACase {
 
 TEST_F(ChannelRecordTest, FlagNibbleASetsPowerBandwidthAndDtmf)
 {
+    // clang-format off
     const NibbleACase cases[] = {
         {'F', "High", "Wide", "OFF", 'F'},
         {'0', "Low", "Narrow", "ON", '2'},
@@ -162,6 +152,7 @@ TEST_F(ChannelRecordTest, FlagNibbleASetsPowerBandwidthAndDtmf)
         {'5', "Low", "Wide", "OFF", '7'},
         {'b', "High", "Narrow", "OFF", 'B'},
     };
+    // clang-format on
     for (const auto& c : cases) {
         RowCells row = newRow("435.00000", "435.00000");
         decodePowerBandwidthDtmf(c.digit, row, words);
@@ -177,8 +168,7 @@ TEST_F(ChannelRecordTest, FlagNibbleASetsPowerBandwidthAndDtmf)
 
 TEST_F(ChannelRecordTest, MalformedRecordsAreDecodeErrors)
 {
-    for (const char* record : {"", "4625620846256208FF00FF00FFFFFF7",
-                               "4625620846256208FF00FF00FFFFFF700",
+    for (const char* record : {"", "4625620846256208FF00FF00FFFFFF7", "4625620846256208FF00FF00FFFFFF700",
                                "4625620846256208FF00FF00FFFFFF7G", "FF25620846256208FF00FF00FFFFFF7 "})
         EXPECT_THROW(decodeChannelRecord(record, words), RecordDecodeError) << record;
 }

@@ -15,6 +15,7 @@ struct FrequencyCase {
 
 TEST(FrequencyField, EncodesCommittedTexts)
 {
+    // clang-format off
     const FrequencyCase cases[] = {
         {"462.56250", "46256208"},
         {"400.00000", "40000000"},
@@ -22,6 +23,7 @@ TEST(FrequencyField, EncodesCommittedTexts)
         {"469.99375", "4699930C"},
         {"", "FFFFFFFF"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(encodeFrequencyField(c.text), c.field) << c.text;
 }
@@ -29,14 +31,14 @@ TEST(FrequencyField, EncodesCommittedTexts)
 // A text the radio field has no byte for is refused, never sent half-made.
 TEST(FrequencyField, RefusesTextsNotInCommittedForm)
 {
-    for (const char* text : {"462.56212", "462.5625", "462.562500", "435", "435.", "462,56250",
-                             "46256250 ", " 462.5625", "462.5625x", "4a2.56250", "462.5x250",
-                             "462.562-5", "462-56250", "FFF.FFFFF"})
+    for (const char* text : {"462.56212", "462.5625", "462.562500", "435", "435.", "462,56250", "46256250 ",
+                             " 462.5625", "462.5625x", "4a2.56250", "462.5x250", "462.562-5", "462-56250", "FFF.FFFFF"})
         EXPECT_EQ(encodeFrequencyField(text), std::nullopt) << text;
 }
 
 TEST(FrequencyField, DecodesFieldsTruncatingTheLastDigits)
 {
+    // clang-format off
     const FrequencyCase cases[] = {
         {"462.56250", "46256208"},
         {"462.00625", "46200604"},
@@ -54,6 +56,7 @@ TEST(FrequencyField, DecodesFieldsTruncatingTheLastDigits)
         {"", "4625620"},
         {"", "462562ZZ"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(decodeFrequencyField(c.field), c.text) << c.field;
 }

@@ -36,15 +36,12 @@ protected:
     OptionModel options;
 };
 
-TEST_F(SettingsRecordTest, NewTableOptionsEncode)
-{
-    EXPECT_EQ(encodeSettingsRecord(options, "01"), NewTableRecord);
-}
+TEST_F(SettingsRecordTest, NewTableOptionsEncode) { EXPECT_EQ(encodeSettingsRecord(options, "01"), NewTableRecord); }
 
 TEST_F(SettingsRecordTest, RecordsRoundTrip)
 {
-    for (const char* record : {NewTableRecord, "FFC7FF09B100070F4E6FFF0803FFFFFF",
-                               "C7C7FF05F5020100D0FFFF0100FFFFFF"}) {
+    for (const char* record :
+         {NewTableRecord, "FFC7FF09B100070F4E6FFF0803FFFFFF", "C7C7FF05F5020100D0FFFF0100FFFFFF"}) {
         // Start from other values, so that every option has to be set.
         options.programSelect(OptionBox::Squelch, 5);
         options.setChecked(OptionFlag::KeyLock, true);
@@ -166,8 +163,7 @@ TEST_F(SettingsRecordTest, KeyAndBandDigits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((std::string{c.digit17, c.digit19}));
-        decodeSettingsRecord(withDigit(withDigit(NewTableRecord, 17, c.digit17), 19, c.digit19),
-                             options);
+        decodeSettingsRecord(withDigit(withDigit(NewTableRecord, 17, c.digit17), 19, c.digit19), options);
         EXPECT_EQ(options.selected(OptionBox::BandSelect), c.band);
         EXPECT_EQ(options.selected(OptionBox::MrDisplay), c.mrDisplay);
         EXPECT_EQ(options.checked(OptionFlag::KeyLock), c.keyLock);
@@ -182,12 +178,9 @@ TEST_F(SettingsRecordTest, UnreadableRecordChangesNothing)
     options.setChecked(OptionFlag::KeyBeep, false);
     const std::string before = encodeSettingsRecord(options, "01");
     const std::string bad[] = {
-        withDigit(NewTableRecord, 8, 'A'),
-        withDigit(NewTableRecord, 12, 'B'),
-        withDigit(NewTableRecord, 14, 'F'),
-        withDigit(NewTableRecord, 20, 'X'),
-        std::string(NewTableRecord).substr(0, 31),
-        "",
+        withDigit(NewTableRecord, 8, 'A'),         withDigit(NewTableRecord, 12, 'B'),
+        withDigit(NewTableRecord, 14, 'F'),        withDigit(NewTableRecord, 20, 'X'),
+        std::string(NewTableRecord).substr(0, 31), "",
     };
     for (const auto& record : bad) {
         SCOPED_TRACE(record);

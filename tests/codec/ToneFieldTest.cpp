@@ -18,6 +18,7 @@ struct ToneEncoding {
 TEST(ToneField, EncodesTonesWithTheirTypeBytes)
 {
     const Vocabulary words = Vocabulary::forLanguage(1);
+    // clang-format off
     const ToneEncoding cases[] = {
         {"67.0", "0282", "0281"},
         {"100.0", "0E82", "0E81"},
@@ -30,6 +31,7 @@ TEST(ToneField, EncodesTonesWithTheirTypeBytes)
         {"   ", "FF00", "FF00"},
         {"禁用", "FF00", "FF00"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(encodeRxToneField(c.text, words), c.receive);
@@ -41,8 +43,7 @@ TEST(ToneField, EncodesTonesWithTheirTypeBytes)
 TEST(ToneField, TextsOutsideTheListCannotBeEncoded)
 {
     const Vocabulary words = Vocabulary::forLanguage(1);
-    for (const char* text : {"67", "67.5", "62.5", "100", "D018N", "D023X", "d023n", "D023",
-                             "OFF", "abc", "D0234N"}) {
+    for (const char* text : {"67", "67.5", "62.5", "100", "D018N", "D023X", "d023n", "D023", "OFF", "abc", "D0234N"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(encodeRxToneField(text, words), std::nullopt);
         EXPECT_EQ(encodeTxToneField(text, words), std::nullopt);

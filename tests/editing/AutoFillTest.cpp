@@ -76,6 +76,7 @@ TEST_P(AddNextTest, NextChannel)
     expectChannel(11, c.next);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Steps, AddNextTest,
     ::testing::Values(NextCase{"WrapsAroundToTheBandsLowerLimit", 4, "470.00000", "400.00000"},
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCase{"TwelvePointFiveKilohertz", 3, "435.00000", "435.01250"},
                       NextCase{"NoStepRepeatsTheFrequency", -1, "435.00000", "435.00000"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(AutoFillTest, StartAndWrapAroundComeFromBand1WhateverBandIsInForce)
 {

@@ -109,7 +109,7 @@ TEST_F(CellEditingTest, AnArrowThatCannotMoveLeavesTheNextClickToggling)
 {
     g.putChannel(1, "435.00000");
     g.clickCell(ColPower, 1);  // TextLow
-    g.pressKey(GridKey::Up);    // row 1 is the top: no move, no click
+    g.pressKey(GridKey::Up);   // row 1 is the top: no move, no click
     g.clickCell(ColPower, 1);
     EXPECT_EQ(g.cell(ColPower, 1), w.TextHigh);
 }
@@ -138,12 +138,14 @@ TEST_P(WheelTest, WheelMovesOneRowAndOpensWithoutToggling)
     EXPECT_FALSE(g.ws.edit.SkipToggle);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Columns, WheelTest,
                          ::testing::Values(WheelCase{ColPower, std::nullopt},
                                            WheelCase{ColPttId, std::nullopt},
                                            WheelCase{ColRxTone, Editor::Tone},
                                            WheelCase{ColTxFreq, Editor::Frequency},
                                            WheelCase{ColVoiceMode, Editor::Mode}));
+// clang-format on
 
 TEST_F(CellEditingTest, WheelAtTheLastRowNeitherMovesNorSkipsTheNextToggle)
 {
@@ -230,6 +232,7 @@ TEST_P(FrequencyKeysTest, FilterAndEveryKeyReleaseCopiesIntoTheCell)
     EXPECT_EQ(g.cell(ColRxFreq, 2), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, FrequencyKeysTest,
                          ::testing::Values(KeysCase{"435.", "435."},
                                            KeysCase{"43.5", "435"},
@@ -239,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FrequencyKeysTest,
                                            KeysCase{"4a3-5 ,", "435"},
                                            KeysCase{"435.0125099", "435.01250"},
                                            KeysCase{"4351\b.5", "435.5"}));
+// clang-format on
 
 TEST_F(CellEditingTest, DigitInTheGridStartsAFreshEntry)
 {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "model/Workspace.h"
 #include "codec/ToneList.h"
 #include "editing/AutoFill.h"
 #include "editing/CellEditing.h"
-#include "table/FrequencyCommit.h"
 #include "editing/RepeatTimer.h"
 #include "editing/RowOperations.h"
+#include "model/Workspace.h"
+#include "table/FrequencyCommit.h"
 
 namespace kd72::testing {
 
@@ -72,15 +72,32 @@ public:
         editing.keyDown(key);
         int col = col_, row = row_;
         switch (key) {
-        case GridKey::Up: row = std::max(1, row - 1); break;
-        case GridKey::Down: row = std::min(ChannelCount, row + 1); break;
-        case GridKey::Left: col = std::max(1, col - 1); break;
-        case GridKey::Right: col = std::min(ColumnCount - 1, col + 1); break;
-        case GridKey::PageUp: row = std::max(1, row - VisibleRows); break;
-        case GridKey::PageDown: row = std::min(ChannelCount, row + VisibleRows); break;
-        case GridKey::Home: col = 1; break;
-        case GridKey::End: col = ColumnCount - 1; break;
-        default: break;
+        case GridKey::Up:
+            row = std::max(1, row - 1);
+            break;
+        case GridKey::Down:
+            row = std::min(ChannelCount, row + 1);
+            break;
+        case GridKey::Left:
+            col = std::max(1, col - 1);
+            break;
+        case GridKey::Right:
+            col = std::min(ColumnCount - 1, col + 1);
+            break;
+        case GridKey::PageUp:
+            row = std::max(1, row - VisibleRows);
+            break;
+        case GridKey::PageDown:
+            row = std::min(ChannelCount, row + VisibleRows);
+            break;
+        case GridKey::Home:
+            col = 1;
+            break;
+        case GridKey::End:
+            col = ColumnCount - 1;
+            break;
+        default:
+            break;
         }
         moveTo(col, row);
         paint();
@@ -117,9 +134,7 @@ public:
     }
     void clickIntoEditor(Editor editor)
     {
-        takeFocus(editor == Editor::Frequency ? Focus::Frequency
-                  : editor == Editor::Tone    ? Focus::Tone
-                                              : Focus::Mode);
+        takeFocus(editor == Editor::Frequency ? Focus::Frequency : editor == Editor::Tone ? Focus::Tone : Focus::Mode);
     }
     // The user picks an item of the tone list.
     void chooseTone(const std::string& text)
@@ -203,8 +218,8 @@ public:
     void hideEditor(Editor e) override
     {
         editors[index(e)].visible = false;
-        if ((e == Editor::Frequency && focus == Focus::Frequency)
-            || (e == Editor::Tone && focus == Focus::Tone) || (e == Editor::Mode && focus == Focus::Mode))
+        if ((e == Editor::Frequency && focus == Focus::Frequency) || (e == Editor::Tone && focus == Focus::Tone) ||
+            (e == Editor::Mode && focus == Focus::Mode))
             focus = Focus::Elsewhere;
     }
     bool isEditorVisible(Editor e) const override { return visible(e); }

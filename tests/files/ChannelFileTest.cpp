@@ -4,10 +4,10 @@
 #include <functional>
 #include <sstream>
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "files/ChannelFile.h"
 #include "files/Gbk.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 
@@ -114,7 +114,8 @@ TEST_F(ChannelFileTest, ExampleHeaderBlockByteForByte)
         "scankind 1 TO\r\nstep 4 25kHz\r\nVFO/MR 1 VFO\r\nMR freq./MR CH 1 MR freq.\r\nSquelch 2 2\r\n"
         "TOT 3 3\xB7\xD6\xD6\xD3\r\n"  // 3分钟
         "Exp Freq. 0\r\n"
-        "Band 1 \xC6\xB5\xB6\xCE" "1\r\n"  // 频段1
+        "Band 1 \xC6\xB5\xB6\xCE"
+        "1\r\n"  // 频段1
         "Beep 1\r\nKey Lock 0\r\nSave 1\r\nVoxSQL 2 3\r\nVoxDelay 2 3s\r\nVoxRX 1\r\n\r\n\r\n" +
         gbk("CH001 | 438.50000 | 禁用 | 438.50000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | \r\n"
             "CH002 |  |  |  |  |  |  |  |  |  |  | \r\n");
@@ -132,12 +133,14 @@ TEST_F(ChannelFileTest, SaveThenOpenRestoresEverything)
     ws.bands.selectEqualOrAppend(BandList::Band2Tx, "350-390MHz");
     ws.bands.select(BandList::Band2Tx, 0);
     ws.options.setChecked(OptionFlag::KeyFreqExtension, true);
+    // clang-format off
     const std::pair<OptionBox, int> selections[] = {
         {OptionBox::Apo, 12},  {OptionBox::ScanMode, 0}, {OptionBox::Step, 1},
         {OptionBox::VfoMr, 0}, {OptionBox::MrDisplay, 0}, {OptionBox::Squelch, 9},
         {OptionBox::TimeOut, 7}, {OptionBox::BandSelect, 0}, {OptionBox::VoxSensitivity, 7},
         {OptionBox::VoxDelay, 0},
     };
+    // clang-format on
     for (const auto& [box, index] : selections)
         ws.options.programSelect(box, index);
     ws.options.setChecked(OptionFlag::KeyBeep, false);
@@ -145,10 +148,10 @@ TEST_F(ChannelFileTest, SaveThenOpenRestoresEverything)
     ws.options.setChecked(OptionFlag::PowerSave, false);
     ws.options.setChecked(OptionFlag::RxInhibitsVox, false);
     ws.table.setRow(1, exampleRow);
-    ws.table.setRow(2, cells({"446.00625", "D754I", "440.00000", "254.1", "低功率", "窄带", "禁用", "启用", "禁用",
-                              "扰频"}));
-    ws.table.setRow(199, cells({"400.00500", "67.0", "400.00500", "D017N", "高功率", "宽带", "启用", "禁用",
-                                "启用", "压扩"}));
+    ws.table.setRow(
+        2, cells({"446.00625", "D754I", "440.00000", "254.1", "低功率", "窄带", "禁用", "启用", "禁用", "扰频"}));
+    ws.table.setRow(
+        199, cells({"400.00500", "67.0", "400.00500", "D017N", "高功率", "宽带", "启用", "禁用", "启用", "压扩"}));
     ASSERT_FALSE(saveChannelFile(path, ws));
 
     Workspace opened;
@@ -192,7 +195,7 @@ TEST_F(ChannelFileTest, BandTextsAreSelectedOrAppended)
 {
     auto lines = savedLines(ws);
     lines[3] = "BAND_Rx 136-174MHz and more";  // only 10 characters count
-    lines[4] = "BAND_Tx ";                        // saved from an empty list
+    lines[4] = "BAND_Tx ";                     // saved from an empty list
     Workspace opened;
     opened.language = 1;
     opened.bands.append(BandList::Band1Rx, "400-470MHz");
@@ -229,12 +232,12 @@ TEST_F(ChannelFileTest, ChannelLinesBelongToRowsByPosition)
         opened.table.setRow(row, exampleRow);
     ASSERT_FALSE(openLines(lines, opened));
 
-    EXPECT_EQ(opened.table.row(1)[ColRxFreq], "435.00000");       // named 005, fills row 1
-    EXPECT_EQ(opened.table.row(2), RowCells{"002"});              // no RX frequency: empty
-    EXPECT_EQ(opened.table.row(3), RowCells{"003"});              // an empty line: empty
+    EXPECT_EQ(opened.table.row(1)[ColRxFreq], "435.00000");  // named 005, fills row 1
+    EXPECT_EQ(opened.table.row(2), RowCells{"002"});         // no RX frequency: empty
+    EXPECT_EQ(opened.table.row(3), RowCells{"003"});         // an empty line: empty
     EXPECT_EQ(opened.table.row(4),
               (RowCells{"004", "436.00000", "67.0", "437.00000", "", "High", "Wide", "ON", "OFF", "ON", "OFF"}));
-    for (int row = 5; row <= ChannelCount; ++row)                 // fewer lines: the rest empty
+    for (int row = 5; row <= ChannelCount; ++row)  // fewer lines: the rest empty
         EXPECT_FALSE(opened.table.isChannel(row)) << "row " << row;
 }
 
@@ -306,6 +309,7 @@ TEST_F(ChannelFileTest, RefusedFilesChangeNothingAndSaySo)
         std::function<std::string()> bytes;
         UserMessage expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"index not a number", edited(8, "APO x 禁用"), atLine(8, badValue("APO", {IdNotItemNumber, {"x"}}))},
         {"index without a number", edited(13, "Squelch "), atLine(13, badValue("Squelch", {IdNotItemNumber, {""}}))},
@@ -327,6 +331,7 @@ TEST_F(ChannelFileTest, RefusedFilesChangeNothingAndSaySo)
         {"huge file", [] { return std::string(4 * 1024 * 1024, 'K'); }, {IdFileTooLarge, {path, 1024}}},
         {"empty file", [] { return std::string(); }, atLine(1, notChannelFile)},
     };
+    // clang-format on
 
     Workspace other;
     other.language = 1;
@@ -354,15 +359,16 @@ TEST_F(ChannelFileTest, OtherLanguageNamesTheFilesLanguage)
     ws.language = 0;
     ASSERT_FALSE(saveChannelFile(path, ws));
     EXPECT_EQ(channelFileLanguage(path), (std::variant<int, UserMessage>{0}));
-    EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdSavedWithoutLanguage}}}));
+    EXPECT_EQ(openChannelFile(path, chinese),
+              (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdSavedWithoutLanguage}}}));
     Workspace none;
     EXPECT_FALSE(openChannelFile(path, none));  // no language chosen opens language 0 files
 
     // The command line names why a file it cannot open is refused.
     writeBytes(path, "not a channel file\r\n");
     EXPECT_EQ(channelFileLanguage(path),
-              (std::variant<int, UserMessage>{UserMessage{IdFileLineProblem,
-                                                          {path, 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}}}));
+              (std::variant<int, UserMessage>{
+                  UserMessage{IdFileLineProblem, {path, 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}}}));
     EXPECT_TRUE(std::holds_alternative<UserMessage>(channelFileLanguage(folder.file("missing.r40"))));
 }
 

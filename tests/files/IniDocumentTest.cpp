@@ -8,7 +8,7 @@ namespace {
 TEST(IniDocument, FindsSectionsAndKeysWithoutRegardToCase)
 {
     const IniDocument ini({"com=9", "[Open]", "COM=2", "com=3", "", "[list1_rx]", "combo0=a=b", "[other]", "x"});
-    EXPECT_EQ(ini.integer("open", "com"), 2);  // before any section: ignored; first key counts
+    EXPECT_EQ(ini.integer("open", "com"), 2);           // before any section: ignored; first key counts
     EXPECT_EQ(ini.value("LIST1_RX", "Combo0"), "a=b");  // split at the first equals sign
     EXPECT_EQ(ini.value("open", "lang"), std::nullopt);
     EXPECT_EQ(ini.value("missing", "com"), std::nullopt);
@@ -20,11 +20,13 @@ TEST(IniDocument, ReadsIntegersOrNothing)
         const char* text;
         std::optional<int> value;
     };
+    // clang-format off
     const Case cases[] = {
         {"13", 13}, {"-1", -1}, {" 2 ", 2}, {"0x1F", 31}, {"0X10", 16}, {"0", 0},
         {"", std::nullopt}, {"abc", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},
         {"0x", std::nullopt}, {"99999999999", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(readIniInteger(c.text), c.value) << '"' << c.text << '"';
 }

@@ -14,12 +14,11 @@ using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
 
-constexpr const char* exampleFile =
-    "[open]\r\ncom=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n"
-    "[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0=400-470MHz\r\n"
-    "[list1_tx]\r\nlist2now=0\r\nlist2count=1\r\ncom2bo0=400-470MHz\r\n"
-    "[list2_rx]\r\nlist3now=0\r\nlist3count=1\r\ncom3bo0=400-470MHz\r\n"
-    "[list2_tx]\r\nlist4now=0\r\nlist4count=1\r\ncom4bo0=400-470MHz\r\n";
+constexpr const char* exampleFile = "[open]\r\ncom=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n"
+                                    "[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0=400-470MHz\r\n"
+                                    "[list1_tx]\r\nlist2now=0\r\nlist2count=1\r\ncom2bo0=400-470MHz\r\n"
+                                    "[list2_rx]\r\nlist3now=0\r\nlist3count=1\r\ncom3bo0=400-470MHz\r\n"
+                                    "[list2_tx]\r\nlist4now=0\r\nlist4count=1\r\ncom4bo0=400-470MHz\r\n";
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -61,9 +60,10 @@ TEST_F(SettingsFileTest, WritesTheOriginalKeysFirstThenOurSections)
         band = {{"400-470MHz"}, 0};
     s.ports = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
     ASSERT_FALSE(writeSettings(path, s));
-    EXPECT_EQ(readBytes(path), std::string(exampleFile) +
-                                   "[radio]\r\ndefaultpassword=480713\r\naccesscode=4B5237715A\r\nfast=0\r\n"
-                                   "[ports]\r\ncom1=/dev/ttyS0\r\ncom2=/dev/ttyS1\r\ncom3=/dev/ttyS2\r\ncom4=/dev/ttyS3\r\n");
+    EXPECT_EQ(readBytes(path),
+              std::string(exampleFile) +
+                  "[radio]\r\ndefaultpassword=480713\r\naccesscode=4B5237715A\r\nfast=0\r\n"
+                  "[ports]\r\ncom1=/dev/ttyS0\r\ncom2=/dev/ttyS1\r\ncom3=/dev/ttyS2\r\ncom4=/dev/ttyS3\r\n");
 }
 
 TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
@@ -92,11 +92,11 @@ TEST_F(SettingsFileTest, ReadsTheOriginalExample)
 
 TEST_F(SettingsFileTest, ListRules)
 {
-    const Settings s = readText(
-        "[LIST1_RX]\r\nListCount=3\r\ncombo0=a\r\ncombo1=b\r\ncombo2=c\r\nlistnow=2\r\n"
-        "[list1_tx]\r\nlist2count=2\r\ncom2bo0=136-174MHz\r\n"                 // second item missing
-        "[list2_rx]\r\nlist3count=1\r\ncom3bo0=x\r\ncom3bo1=left over\r\nlist3now=5\r\n"  // selection outside
-        "[list2_tx]\r\nlist4now=0\r\ncom4bo0=x\r\n");                         // no count: empty
+    const Settings s =
+        readText("[LIST1_RX]\r\nListCount=3\r\ncombo0=a\r\ncombo1=b\r\ncombo2=c\r\nlistnow=2\r\n"
+                 "[list1_tx]\r\nlist2count=2\r\ncom2bo0=136-174MHz\r\n"  // second item missing
+                 "[list2_rx]\r\nlist3count=1\r\ncom3bo0=x\r\ncom3bo1=left over\r\nlist3now=5\r\n"  // selection outside
+                 "[list2_tx]\r\nlist4now=0\r\ncom4bo0=x\r\n");                                     // no count: empty
     EXPECT_EQ(s.bands[0], (BandListSetting{{"a", "b", "c"}, 2}));
     EXPECT_EQ(s.bands[1], (BandListSetting{{"136-174MHz", "400-470MHz"}, 0}));
     EXPECT_EQ(s.bands[2], (BandListSetting{{"x"}, -1}));
@@ -163,12 +163,13 @@ TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
 TEST_F(SettingsFileTest, DamagedLineCostsOnlyItsOwnKey)
 {
     const std::string damagedLines[] = {
-        "skin=\xFF\xFF",                      // no code page 936 text
-        "skin=2\x1A",                         // a control character
-        "skin=" + std::string(70000, '2'),    // longer than any line of ours
+        "skin=\xFF\xFF",                    // no code page 936 text
+        "skin=2\x1A",                       // a control character
+        "skin=" + std::string(70000, '2'),  // longer than any line of ours
     };
     for (const std::string& damaged : damagedLines) {
-        const Settings s = readText("[open]\r\ncom=3\r\n" + damaged + "\r\nlang=2\r\n"
+        const Settings s = readText("[open]\r\ncom=3\r\n" + damaged +
+                                    "\r\nlang=2\r\n"
                                     "[list1_rx]\r\nlistnow=0\r\nlistcount=1\r\ncombo0=136-174MHz\r\n");
         EXPECT_EQ(s.com, 3) << damaged.substr(0, 12);
         EXPECT_EQ(s.skin, 1) << damaged.substr(0, 12);

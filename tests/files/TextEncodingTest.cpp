@@ -52,7 +52,10 @@ TEST(Gbk, ConvertsBothWays)
 
 TEST(Gbk, ReportsWhereConversionFails)
 {
-    EXPECT_EQ(gbkToUtf8("ab\xFF" "cd").failedAt, 2u);
+    EXPECT_EQ(gbkToUtf8("ab\xFF"
+                        "cd")
+                  .failedAt,
+              2u);
     EXPECT_EQ(gbkToUtf8("ab\xBD").failedAt, 2u);  // first byte of a pair at the end
     EXPECT_EQ(utf8ToGbk("ab😀").failedAt, 2u);
 }

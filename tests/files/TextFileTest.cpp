@@ -4,9 +4,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/MessageIds.h"
 #include "files/FileBytes.h"
 #include "files/TextFile.h"
-#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 

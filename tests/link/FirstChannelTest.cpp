@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "model/Workspace.h"
 #include "link/FirstChannel.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 namespace {
@@ -12,7 +12,7 @@ struct FirstChannelCase {
     const char* name;
     std::string band1;  // receive range of band 1; "" for an empty list
     std::string band2;
-    int bandSelect;     // 1 band 1, 0 band 2
+    int bandSelect;  // 1 band 1, 0 band 2
     std::map<int, std::string> rows;
     std::string expected;
 };
@@ -23,12 +23,15 @@ TEST_P(FirstChannelTest, FirstRowInsideTheReceiveRangeInForce)
 {
     const FirstChannelCase& c = GetParam();
     Workspace ws;
-    if (!c.band1.empty()) ws.bands.selectEqualOrAppend(BandList::Band1Rx, c.band1);
-    if (!c.band2.empty()) ws.bands.selectEqualOrAppend(BandList::Band2Rx, c.band2);
+    if (!c.band1.empty())
+        ws.bands.selectEqualOrAppend(BandList::Band1Rx, c.band1);
+    if (!c.band2.empty())
+        ws.bands.selectEqualOrAppend(BandList::Band2Rx, c.band2);
     ws.options.programSelect(OptionBox::BandSelect, c.bandSelect);
     ws.options.programSelect(OptionBox::VfoMr, 0);
     ws.options.programSelect(OptionBox::MrDisplay, 0);
-    for (const auto& [row, freq] : c.rows) ws.table.setCell(ColRxFreq, row, freq);
+    for (const auto& [row, freq] : c.rows)
+        ws.table.setCell(ColRxFreq, row, freq);
 
     EXPECT_EQ(FirstChannelHex(ws), c.expected);
     // Without a channel in the band the radio starts in VFO showing frequencies.

@@ -14,10 +14,7 @@ struct FrameCase {
 
 class HexToFrameTest : public testing::TestWithParam<FrameCase> {};
 
-TEST_P(HexToFrameTest, AppendsTheXorCheckByte)
-{
-    EXPECT_EQ(BytesToHex(HexToFrame(GetParam().hex)), GetParam().frame);
-}
+TEST_P(HexToFrameTest, AppendsTheXorCheckByte) { EXPECT_EQ(BytesToHex(HexToFrame(GetParam().hex)), GetParam().frame); }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HexToFrameTest,
                          testing::Values(FrameCase{"0600", "060006"}, FrameCase{"64016F", "64016F0A"},
@@ -86,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{"empty", "", false}),
     [](const auto& info) {
         std::string name = info.param.name;
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

@@ -34,7 +34,8 @@ TEST_P(ReceiveHandlerTest, DropsTheEchoOnceMoreThanItHasArrived)
     Link link(silent, clock, {.singleHead = c.singleHead});
     link.SendAndWait("0600", 70);
     ASSERT_EQ(link.EchoSkip(), 6);
-    for (const std::string& chunk : c.chunks) link.receive(bytes(chunk));
+    for (const std::string& chunk : c.chunks)
+        link.receive(bytes(chunk));
     EXPECT_EQ(link.ReplyHex(), c.reply);
     EXPECT_EQ(link.EchoSkip(), c.echoSkip);
 }

@@ -94,6 +94,7 @@ std::vector<std::string> then(std::vector<std::string> a, const std::vector<std:
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RetryTableTest,
+    // clang-format off
     testing::Values(
         // Handshake: six attempts, busy or wrong alike; the reply is compared whole.
         RetryCase{"HandshakeSixthAttemptIdentifies", Request::Handshake, then(times(5, Busy), {Ident, Ack}), true, 7},
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"AcknowledgeBusyForeverFails", Request::Handshake, then({Ident}, times(60, Busy)), false, 51},
         RetryCase{"ChannelWriteBusyForeverFails", Request::WriteChannel, times(60, Busy), false, 50}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RowRetryCountTest, StartsAgainAtTwoAfterEveryChannel)
 {

@@ -36,7 +36,8 @@ public:
             arriving += replies_.front();
             replies_.pop_front();
         }
-        if (!arriving.empty()) incoming_.push_back({clock_.now() + std::chrono::milliseconds(10), arriving});
+        if (!arriving.empty())
+            incoming_.push_back({clock_.now() + std::chrono::milliseconds(10), arriving});
         return true;
     }
 

@@ -3,16 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
+#include "base/MessageIds.h"
 #include "link/PortLock.h"
 #include "link/PortName.h"
 #include "link/PosixSerialLine.h"
 #include "link/PtyServer.h"
-#include "base/MessageIds.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {
@@ -53,7 +53,8 @@ protected:
     static long deadPid()
     {
         const pid_t child = fork();
-        if (child == 0) _exit(0);
+        if (child == 0)
+            _exit(0);
         waitpid(child, nullptr, 0);
         return child;
     }

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <thread>
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "codec/SettingsRecord.h"
 #include "link/FakeClock.h"
 #include "link/SimulatedRadio.h"
 #include "link/TransferSession.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {
@@ -25,7 +25,8 @@ protected:
     TransferOutcome run(TransferKind kind, Workspace& target)
     {
         const auto progress = [this](int count) {
-            if (atProgress) atProgress(count);
+            if (atProgress)
+                atProgress(count);
         };
         return session.run(kind, target, {[](const std::function<void()>& step) { step(); }, progress});
     }
@@ -109,14 +110,16 @@ TEST_F(TransferSessionTest, WriteSendsThePreparedFirstChannelAndReadsBack)
     ASSERT_EQ(session.open({.fast = true}), std::nullopt);
     ASSERT_EQ(run(TransferKind::Read, ws), TransferOutcome::Succeeded);
     ws.table.setRow(5, ws.table.row(3));
-    for (int row = 1; row <= 3; ++row) ws.table.clearRow(row);
+    for (int row = 1; row <= 3; ++row)
+        ws.table.clearRow(row);
     session.prepare(ws);
     ASSERT_EQ(run(TransferKind::Write, ws), TransferOutcome::Succeeded) << session.lastReason();
     EXPECT_EQ(BytesToHex(radio.memory().read(SettingsAddress, 16)), encodeSettingsRecord(ws.options, "05"));
 
     Workspace back;
     ASSERT_EQ(run(TransferKind::Read, back), TransferOutcome::Succeeded);
-    for (int row = 1; row <= 5; ++row) EXPECT_EQ(back.table.row(row), ws.table.row(row)) << "row " << row;
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(back.table.row(row), ws.table.row(row)) << "row " << row;
 }
 
 TEST_F(TransferSessionTest, CancelFromAnotherThreadStopsOnlyTheRunningTransfer)
@@ -126,7 +129,8 @@ TEST_F(TransferSessionTest, CancelFromAnotherThreadStopsOnlyTheRunningTransfer)
     ASSERT_EQ(run(TransferKind::Read, ws), TransferOutcome::Succeeded);
 
     atProgress = [&](int count) {
-        if (count == 10) std::thread([&] { session.cancel(); }).join();
+        if (count == 10)
+            std::thread([&] { session.cancel(); }).join();
     };
     Workspace cancelled;
     EXPECT_EQ(run(TransferKind::Read, cancelled), TransferOutcome::Cancelled);

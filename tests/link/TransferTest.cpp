@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "model/Workspace.h"
+#include "base/MessageIds.h"
 #include "codec/ChannelRecord.h"
 #include "codec/SettingsRecord.h"
+#include "link/BlockExchange.h"
 #include "link/FakeClock.h"
 #include "link/SimulatedLine.h"
-#include "link/BlockExchange.h"
 #include "link/TransferEngine.h"
-#include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {
@@ -52,7 +52,8 @@ protected:
 
     void SetUp() override
     {
-        for (int row = 1; row <= ChannelCount; ++row) ws.table.setCell(ColRxFreq, row, Marker);
+        for (int row = 1; row <= ChannelCount; ++row)
+            ws.table.setCell(ColRxFreq, row, Marker);
         ws.options.setPassword("654321");
         connect();
     }
@@ -63,7 +64,8 @@ protected:
                               {[](const std::function<void()>& step) { step(); },
                                [this](int count) {
                                    progress.push_back(count);
-                                   if (atProgress) atProgress(count);
+                                   if (atProgress)
+                                       atProgress(count);
                                }});
     }
 
@@ -95,7 +97,8 @@ protected:
 std::vector<int> progressOfFullRead()
 {
     std::vector<int> counts(ChannelCount + 1);
-    for (int i = 0; i <= ChannelCount; ++i) counts[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i <= ChannelCount; ++i)
+        counts[static_cast<std::size_t>(i)] = i;
     counts.push_back(200);
     counts.push_back(203);
     return counts;
@@ -105,7 +108,8 @@ TEST_F(TransferTest, FullReadFillsTableBandsOptionsAndPassword)
 {
     const TransferResult result = engine().read(ws);
     ASSERT_TRUE(result.succeeded()) << describe(result);
-    for (int channel = 1; channel <= ChannelCount; ++channel) expectRowFromRadio(channel);
+    for (int channel = 1; channel <= ChannelCount; ++channel)
+        expectRowFromRadio(channel);
     EXPECT_EQ(ws.table.cell(ColRxFreq, 1), "438.50000");
     EXPECT_FALSE(ws.table.isChannel(4));
     for (BandList list : {BandList::Band1Rx, BandList::Band1Tx, BandList::Band2Rx, BandList::Band2Tx})
@@ -152,9 +156,11 @@ TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
     EXPECT_EQ(result.channel, 50);
     EXPECT_EQ(result.reason.id, IdTwoWrongReplies);
     EXPECT_EQ(describe(result), (UserMessage{IdTransferEndedAt, {UserMessage{IdStepChannel, {50}}, result.reason}}));
-    for (int channel = 1; channel <= 49; ++channel) expectRowFromRadio(channel);
+    for (int channel = 1; channel <= 49; ++channel)
+        expectRowFromRadio(channel);
     EXPECT_EQ(ws.table.row(50), RowCells{ws.table.cell(ColNumber, 50)});
-    for (int channel = 51; channel <= ChannelCount; ++channel) EXPECT_EQ(ws.table.cell(ColRxFreq, channel), Marker);
+    for (int channel = 51; channel <= ChannelCount; ++channel)
+        EXPECT_EQ(ws.table.cell(ColRxFreq, channel), Marker);
     EXPECT_EQ(ws.options.selected(OptionBox::Squelch), squelch);
     EXPECT_EQ(ws.options.password(), "654321");
     EXPECT_EQ(ws.bands.text(BandList::Band1Rx), "400-470MHz");
@@ -192,7 +198,8 @@ TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
 {
     TransferEngine reader = engine();
     atProgress = [&](int count) {
-        if (count == 10) reader.cancel();
+        if (count == 10)
+            reader.cancel();
     };
     const TransferResult result = reader.read(ws);
     EXPECT_EQ(result.outcome, Status::Cancelled);
@@ -211,7 +218,8 @@ TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
 TEST_F(TransferTest, PulledCableEndsTheReadAsFailed)
 {
     atProgress = [&](int count) {
-        if (count == 30) line->pullCable();
+        if (count == 30)
+            line->pullCable();
     };
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.outcome, Status::Failed);

@@ -10,17 +10,16 @@ using namespace std::string_literals;
 
 TEST(LanguagePack, ReadsNumberedTexts)
 {
-    const auto pack = LanguagePack::parse(
-        "\xEF\xBB\xBF# comment\r\n"
-        "34\t禁用\r\n"
-        "\n"
-        "61\tOrvanta\tVELCOR\n"  // a tab inside the text stays
-        "48\t\n"                 // an empty text
-        "34\tsecond\n"           // the first line of an id counts
-        "x7\tnot a number\n"
-        "no tab here\n"
-        "#35\tcommented out\n"
-        "90\tlast line without end");
+    const auto pack = LanguagePack::parse("\xEF\xBB\xBF# comment\r\n"
+                                          "34\t禁用\r\n"
+                                          "\n"
+                                          "61\tOrvanta\tVELCOR\n"  // a tab inside the text stays
+                                          "48\t\n"                 // an empty text
+                                          "34\tsecond\n"           // the first line of an id counts
+                                          "x7\tnot a number\n"
+                                          "no tab here\n"
+                                          "#35\tcommented out\n"
+                                          "90\tlast line without end");
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->text(34), "禁用");
     EXPECT_EQ(pack->text(61), "Orvanta\tVELCOR");

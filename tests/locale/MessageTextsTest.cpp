@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "base/MessageIds.h"
 #include "locale/BuiltInTexts.h"
 #include "locale/LanguagePack.h"
-#include "base/MessageIds.h"
 #include "locale/MessageTexts.h"
 #include "locale/PackIds.h"
 
@@ -22,11 +22,10 @@ MessageTexts packed(const std::string& lines)
 
 TEST(MessageTexts, FillsPlaceholdersWithTextsNumbersAndMessages)
 {
-    const MessageTexts texts = packed(
-        "216\tfile %1: %2\n"
-        "217\t%3 (%1, line %2)\n"
-        "262\tno reply\n"
-        "263\t%2%%1 %9 %0 100%\n");
+    const MessageTexts texts = packed("216\tfile %1: %2\n"
+                                      "217\t%3 (%1, line %2)\n"
+                                      "262\tno reply\n"
+                                      "263\t%2%%1 %9 %0 100%\n");
     struct Case {
         const char* name;
         UserMessage message;

@@ -25,9 +25,11 @@ LanguagePack shippedPack(int language)
 std::vector<int> requiredIds()
 {
     std::vector<int> ids;
+    // clang-format off
     const std::pair<int, int> ranges[] = {{1, 32}, {34, 41}, {43, 43}, {45, 48}, {56, 62}, {64, 67},
                                           {70, 70}, {73, 85}, {88, 91}, {93, 98}, {141, 143}, {145, 145},
                                           {148, 148}, {150, 151}};
+    // clang-format on
     for (const auto& [first, last] : ranges)
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
@@ -109,10 +111,10 @@ TEST_F(LanguageSwitch, TranslatesEveryWordAndNothingElse)
     switchTo(1);
     const Vocabulary zh = Vocabulary::forLanguage(1);
     const RowCells allWords[] = {
-        {"", "435.00000", zh.TextOff, "440.00000", "D754I", zh.TextHigh, zh.TextWide, zh.TextOn, zh.TextOff,
-         zh.TextOn, zh.TextComp},
-        {"", "446.00625", "67.0", "446.00625", zh.TextOff, zh.TextLow, zh.TextNarrow, zh.TextOff, zh.TextOn,
-         zh.TextOff, zh.TextScrambler},
+        {"", "435.00000", zh.TextOff, "440.00000", "D754I", zh.TextHigh, zh.TextWide, zh.TextOn, zh.TextOff, zh.TextOn,
+         zh.TextComp},
+        {"", "446.00625", "67.0", "446.00625", zh.TextOff, zh.TextLow, zh.TextNarrow, zh.TextOff, zh.TextOn, zh.TextOff,
+         zh.TextScrambler},
         {"", "400.00500", zh.TextOff, "400.00500", zh.TextOff, zh.TextHigh, zh.TextWide, zh.TextOn, zh.TextOff,
          zh.TextOn, zh.TextOff},
     };
@@ -121,11 +123,13 @@ TEST_F(LanguageSwitch, TranslatesEveryWordAndNothingElse)
 
     const auto expectedIn = [&](int language, const RowCells& chinese) {
         const Vocabulary to = Vocabulary::forLanguage(language);
+        // clang-format off
         const std::pair<const std::string*, const std::string*> map[] = {
             {&zh.TextOff, &to.TextOff},   {&zh.TextOn, &to.TextOn},         {&zh.TextHigh, &to.TextHigh},
             {&zh.TextLow, &to.TextLow},   {&zh.TextWide, &to.TextWide},     {&zh.TextNarrow, &to.TextNarrow},
             {&zh.TextComp, &to.TextComp}, {&zh.TextScrambler, &to.TextScrambler},
         };
+        // clang-format on
         RowCells cells = chinese;
         for (std::string& cell : cells)
             for (const auto& [from, into] : map)

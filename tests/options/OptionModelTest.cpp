@@ -8,6 +8,7 @@ namespace {
 TEST(OptionModel, StartsWithTheBuiltInItemsAndDefaults)
 {
     const OptionModel options;
+    // clang-format off
     const struct {
         OptionBox box;
         std::size_t itemCount;
@@ -27,6 +28,7 @@ TEST(OptionModel, StartsWithTheBuiltInItemsAndDefaults)
         {OptionBox::VoxSensitivity, 8, "3", true},
         {OptionBox::VoxDelay, 4, "3s", true},
     };
+    // clang-format on
     for (const auto& e : expected) {
         SCOPED_TRACE(static_cast<int>(e.box));
         EXPECT_EQ(options.items(e.box).size(), e.itemCount);
@@ -178,9 +180,8 @@ TEST(OptionModel, NewRestoresTheChannelSetUpDefaultsOnly)
     options.userSelect(OptionBox::BandSelect, 0);
     options.userSelect(OptionBox::VfoMr, 0);
     options.userSelect(OptionBox::MrDisplay, 0);
-    for (OptionBox box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::Squelch,
-                          OptionBox::TimeOut, OptionBox::VoxSensitivity, OptionBox::VoxDelay,
-                          OptionBox::Backlight, OptionBox::Keyboard})
+    for (OptionBox box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::Squelch, OptionBox::TimeOut,
+                          OptionBox::VoxSensitivity, OptionBox::VoxDelay, OptionBox::Backlight, OptionBox::Keyboard})
         options.userSelect(box, 0);
     options.setChecked(OptionFlag::RxInhibitsVox, false);
     options.setChecked(OptionFlag::KeyBeep, false);
@@ -192,16 +193,16 @@ TEST(OptionModel, NewRestoresTheChannelSetUpDefaultsOnly)
     options.resetForNewTable();
 
     const OptionModel fresh;
-    for (OptionBox box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::VfoMr,
-                          OptionBox::MrDisplay, OptionBox::Squelch, OptionBox::TimeOut,
-                          OptionBox::BandSelect, OptionBox::VoxSensitivity, OptionBox::VoxDelay})
+    for (OptionBox box : {OptionBox::Apo, OptionBox::ScanMode, OptionBox::Step, OptionBox::VfoMr, OptionBox::MrDisplay,
+                          OptionBox::Squelch, OptionBox::TimeOut, OptionBox::BandSelect, OptionBox::VoxSensitivity,
+                          OptionBox::VoxDelay})
         EXPECT_EQ(options.selected(box), fresh.selected(box)) << static_cast<int>(box);
     EXPECT_EQ(options.selectedText(OptionBox::Step), "25kHz");
     EXPECT_FALSE(options.enabled(OptionBox::BandSelect));
     // Selecting VFO by program does not run rule 1: the MR display stays usable.
     EXPECT_TRUE(options.enabled(OptionBox::MrDisplay));
-    for (OptionFlag flag : {OptionFlag::RxInhibitsVox, OptionFlag::KeyFreqExtension,
-                            OptionFlag::KeyBeep, OptionFlag::KeyLock, OptionFlag::PowerSave})
+    for (OptionFlag flag : {OptionFlag::RxInhibitsVox, OptionFlag::KeyFreqExtension, OptionFlag::KeyBeep,
+                            OptionFlag::KeyLock, OptionFlag::PowerSave})
         EXPECT_EQ(options.checked(flag), fresh.checked(flag)) << static_cast<int>(flag);
 
     // Not part of a channel set-up.

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "locale/MessageTexts.h"
 #include "base/UserMessage.h"
+#include "locale/MessageTexts.h"
 
 namespace kd72 {
 

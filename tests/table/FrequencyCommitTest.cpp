@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "table/FrequencyCommit.h"
 #include "base/NumberText.h"
+#include "table/FrequencyCommit.h"
 
 namespace kd72 {
 namespace {
@@ -21,6 +21,7 @@ TEST_P(CommitFrequency, LimitsSnapsAndWritesNineCharacters)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CommitFrequency,
+    // clang-format off
     testing::Values(
         Commit{"435", "400-470MHz", "435.00000"},       // whole MHz
         Commit{"435.", "400-470MHz", "435.00000"},
@@ -40,9 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         Commit{"480", "470-400MHz", "400.00000"},
         Commit{"600.0012", "550-700MHz", "600.00120"},  // above 550 MHz nothing is snapped
         Commit{"549.9999", "500-600MHz", "550.00000"}));  // snapped up to 550 MHz
+// clang-format on
 
 TEST(CommitFrequencyErrors, NameTheTextThatIsNoNumber)
 {
+    // clang-format off
     const struct {
         const char* typed;
         const char* band;
@@ -55,6 +58,7 @@ TEST(CommitFrequencyErrors, NameTheTextThatIsNoNumber)
         {"435", "400-FFFMHz", "FFF"},
         {"xyz", "FFF-FFFMHz", "xyz"},   // the typed text is read first
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + c.band);
         try {

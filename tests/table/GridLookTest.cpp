@@ -9,6 +9,7 @@ using GridLook::background;
 
 TEST(GridLook, BandingByRowPositionAndSilverFixedCells)
 {
+    // clang-format off
     const struct {
         int col, row;
         GridLook::Rgb expected;
@@ -18,6 +19,7 @@ TEST(GridLook, BandingByRowPositionAndSilverFixedCells)
         {ColVoiceMode, 199, GridLook::Band}, {ColNumber, 2, GridLook::Silver}, {ColNumber, 4, GridLook::Silver},
         {ColPower, 0, GridLook::Silver},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(background(c.col, c.row), c.expected) << "cell " << c.col << "," << c.row;
     int banded = 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/NumberText.h"
 #include "table/ChannelTable.h"
 #include "table/FrequencyCommit.h"
-#include "base/NumberText.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -12,14 +12,11 @@ constexpr const char* Band = "400-470MHz";
 
 class SendAllCell : public testing::Test {
 protected:
-    void commitAt(int col, int row)
-    {
-        sendallcell(table, col, row, words, Band);
-    }
+    void commitAt(int col, int row) { sendallcell(table, col, row, words, Band); }
     RowCells expectedNewChannel(const std::string& frequency) const
     {
-        return {"", frequency, words.TextOff, frequency, words.TextOff, words.TextHigh,
-                words.TextWide, words.TextOn, words.TextOff, words.TextOn, words.TextOff};
+        return {"",           frequency,     words.TextOff, frequency,    words.TextOff, words.TextHigh, words.TextWide,
+                words.TextOn, words.TextOff, words.TextOn,  words.TextOff};
     }
     RowCells channelCells(int row) const
     {

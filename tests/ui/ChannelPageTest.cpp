@@ -39,8 +39,8 @@ protected:
     void wheelDown()
     {
         const QPointF pos = at(1, grid->row());
-        QWheelEvent event(pos, grid->viewport()->mapToGlobal(pos), {}, QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(pos, grid->viewport()->mapToGlobal(pos), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &event);
     }
     void putChannel(int row, const std::string& frequency)
@@ -84,8 +84,7 @@ TEST_F(ChannelPageTest, BuiltAsLaidOut)
     EXPECT_EQ(tone->maxVisibleItems(), 15);
     EXPECT_EQ(mode->count(), 3);
     EXPECT_FALSE(frequency->isVisible() || tone->isVisible() || mode->isVisible());
-    for (const char* name : {"bsSkinButton6", "bsSkinButton9", "bsSkinButton3", "bsSkinButton4",
-                             "bsSkinButton5"})
+    for (const char* name : {"bsSkinButton6", "bsSkinButton9", "bsSkinButton3", "bsSkinButton4", "bsSkinButton5"})
         EXPECT_TRUE(button(name)) << name;
 }
 

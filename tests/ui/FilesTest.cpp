@@ -1,8 +1,8 @@
 #include <QFile>
 
 #include "WindowFixture.h"
-#include "model/Workspace.h"
 #include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "ui/ChannelFileName.h"
 #include "ui/MainMenu.h"
 
@@ -30,7 +30,8 @@ protected:
         QFile file(chosenFile);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("NOT A CHANNEL FILE\r\n");
-        return {IdFileLineProblem, {chosenFile.toStdString(), 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}};
+        return {IdFileLineProblem,
+                {chosenFile.toStdString(), 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}};
     }
 
     FakeBackend backend;

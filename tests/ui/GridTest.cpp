@@ -25,7 +25,8 @@ protected:
         QObject::connect(&grid, &ChannelGrid::clicked,
                          [this] { log.push_back(QString("click at %1,%2").arg(grid.column()).arg(grid.row())); });
         QObject::connect(&grid, &ChannelGrid::keyDown, [this](int key) { log.push_back(QString("key %1").arg(key)); });
-        QObject::connect(&grid, &ChannelGrid::charTyped, [this](const QString& text) { log.push_back("char " + text); });
+        QObject::connect(&grid, &ChannelGrid::charTyped,
+                         [this](const QString& text) { log.push_back("char " + text); });
         QObject::connect(&grid, &ChannelGrid::wheelTurned,
                          [this](bool down) { log.push_back(down ? "wheel down" : "wheel up"); });
         grid.show();
@@ -36,8 +37,8 @@ protected:
     void wheel(int delta)
     {
         const QPointF pos = centre(1, grid.row());
-        QWheelEvent event(pos, grid.viewport()->mapToGlobal(pos), {}, QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(pos, grid.viewport()->mapToGlobal(pos), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid.viewport(), &event);
     }
     QStringList takeLog() { return std::exchange(log, {}); }

@@ -1,7 +1,7 @@
+#include "ui/PackTargets.h"
 #include "WindowFixture.h"
 #include "ui/AboutDialog.h"
 #include "ui/ConfirmDialog.h"
-#include "ui/PackTargets.h"
 #include "ui/TransferDialog.h"
 
 namespace kd72::ui::test {

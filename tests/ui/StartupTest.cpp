@@ -64,6 +64,7 @@ TEST_F(Startup, FirstStartShowsDefaults)
 TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
 {
     startWindows(backend);
+    // clang-format off
     const std::pair<const char*, const char*> items[] = {
         {"fsef1", "新建(&N)"},     {"rsgg1", "打开(&O)"},     {"segs1", "保存(&S)"},
         {"E1", "退出(&E)"},        {"gs1", "频率读出(&R)"},   {"N2", "频率写入(&W)"},
@@ -73,15 +74,18 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
     };
+    // clang-format on
     for (const auto& [name, caption] : items) {
         auto* action = mainWindow().findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->text(), QString::fromUtf8(caption)) << name;
     }
+    // clang-format off
     const std::pair<const char*, const char*> menus[] = {
         {"fefs1", "文件(&F)"}, {"sgse1", "编辑(&P)"}, {"N7", "选项"},       {"H1", "帮助(&H)"},
         {"gsegs1", "通信端口(&C)"}, {"N11", "通信方式"}, {"Language1", "Language"}, {"S1", "皮肤(&S)"},
     };
+    // clang-format on
     for (const auto& [name, title] : menus) {
         auto* menu = mainWindow().findChild<QMenu*>(name);
         ASSERT_NE(menu, nullptr) << name;
@@ -126,10 +130,9 @@ TEST_F(Startup, PageCommandsOnlySelectThePage)
 
 TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
 {
-    writeFile(settingsPath(),
-              "[open]\r\ncom=3\r\ncommode=12\r\nskin=2\r\nlang=9\r\n"
-              "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
-              "[radio]\r\nfast=1\r\n");
+    writeFile(settingsPath(), "[open]\r\ncom=3\r\ncommode=12\r\nskin=2\r\nlang=9\r\n"
+                              "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
+                              "[radio]\r\nfast=1\r\n");
     startWindows(backend);
     const MainMenu& menu = mainWindow().menu();
     EXPECT_TRUE(menu.port[2]->isChecked());

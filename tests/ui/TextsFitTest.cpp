@@ -18,8 +18,8 @@ namespace kd72::ui::test {
 namespace {
 
 struct LanguageCase {
-    int menuEntry;      // 0 中文, 1 English, 2 中文(繁體)
-    int headerMargin;   // free pixels a header keeps inside its column
+    int menuEntry;     // 0 中文, 1 English, 2 中文(繁體)
+    int headerMargin;  // free pixels a header keeps inside its column
     const char* name;
 };
 
@@ -53,8 +53,8 @@ protected:
             const int needed = qobject_cast<QToolButton*>(button)
                                    ? button->fontMetrics().horizontalAdvance(button->text())
                                    : button->sizeHint().width();
-            EXPECT_LE(needed, button->width()) << button->objectName().toStdString() << ": "
-                                               << button->text().toStdString();
+            EXPECT_LE(needed, button->width())
+                << button->objectName().toStdString() << ": " << button->text().toStdString();
         }
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (!label->isVisibleTo(&window) || label->text().isEmpty())

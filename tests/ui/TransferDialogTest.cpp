@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "model/Workspace.h"
 #include "base/MessageIds.h"
+#include "model/Workspace.h"
 #include "ui/LinkBackend.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -151,7 +151,8 @@ TEST_F(Transfer, PortTestFailureNamesTheReasonAndOpensNothing)
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(backend.lastSetup.port, 3);
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_TRUE(messagesShown[0].startsWith(QString::fromStdString(notices().NoticeTitle + "|" + notices().PortFailText)));
+    EXPECT_TRUE(
+        messagesShown[0].startsWith(QString::fromStdString(notices().NoticeTitle + "|" + notices().PortFailText)));
     EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("/dev/ttyS2")));
     EXPECT_TRUE(messagesShown[0].contains(QStringLiteral("dialout")));
     EXPECT_EQ(backend.opened, 0);

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <condition_variable>
 
 #include "ui/ConfirmDialog.h"
 #include "ui/MainWindow.h"
