@@ -65,7 +65,8 @@ public:
 
     Listeners() = default;
     Listeners(const Listeners&) {}
-    Listeners& operator=(const Listeners&) { return *this; }
+    // Assigning keeps our own listeners: there is nothing to copy.
+    Listeners& operator=(const Listeners&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Listeners() = default;
 
     Subscription subscribe(Callback callback)

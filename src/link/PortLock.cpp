@@ -53,7 +53,7 @@ std::string lockFileName(const std::string& device)
     return "LCK.." + name;
 }
 
-PortLock::PortLock(std::string device, std::string lockDir)
+PortLock::PortLock(std::string device, const std::string& lockDir)
     : device_(std::move(device)), path_(lockDir + "/" + lockFileName(device_))
 {
 }

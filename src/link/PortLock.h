@@ -12,7 +12,7 @@ namespace kd72 {
 // is in use when TIOCEXCL cannot (root ignores it).
 class PortLock {
 public:
-    explicit PortLock(std::string device, std::string lockDir = "/run/lock");
+    explicit PortLock(std::string device, const std::string& lockDir = "/run/lock");
     ~PortLock();
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;

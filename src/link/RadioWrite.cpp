@@ -28,6 +28,7 @@ PlannedWrite planWrite(const Workspace& ws, std::string_view firstChannelHex)
 UserMessage describeRefusal(const std::vector<UnwritableRow>& refused)
 {
     std::vector<UserMessage> rows;
+    rows.reserve(refused.size());
     for (const UnwritableRow& row : refused)
         rows.push_back({IdUnwritableChannel, {row.channel, row.column, row.text}});
     return messageList(std::move(rows));

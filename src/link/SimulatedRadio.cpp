@@ -43,7 +43,7 @@ bool namesAddress(const Bytes& frame) { return frame[0] == KindRead || frame[0] 
 }  // namespace
 
 SimulatedRadio::SimulatedRadio(RadioMemory memory, SimulatedRadioOptions options)
-    : memory_(std::move(memory)), options_(std::move(options))
+    : memory_(memory), options_(std::move(options))
 {
 }
 

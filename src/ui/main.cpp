@@ -24,7 +24,9 @@ std::string programDirectory()
 
 }  // namespace
 
-int main(int argc, char** argv)
+// An exception that escapes ends the program with its message, which is all
+// there is left to do then.
+int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
 {
     const std::vector<std::string> args(argv, argv + argc);
     if (kd72::asksForHelp(args)) {
