@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,9 @@
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
 #include "base/MessageIds.h"
+#include "files/ChannelCsv.h"
 #include "files/ChannelFile.h"
+#include "files/FileBytes.h"
 #include "files/SettingsFile.h"
 #include "link/PortName.h"
 #include "link/PtyServer.h"
@@ -39,6 +42,19 @@ void say(const std::string& headline, const std::string& detail)
     std::fprintf(stderr, "%s\n", headline.c_str());
     if (!detail.empty())
         std::fprintf(stderr, "  %s\n", detail.c_str());
+}
+
+void sayList(const std::string& headline, const std::vector<UserMessage>& items, const CommandLineTexts& texts)
+{
+    std::fprintf(stderr, "%s\n", headline.c_str());
+    for (const UserMessage& item : items)
+        std::fprintf(stderr, "  %s\n", texts.render(item).c_str());
+}
+
+// The language a file is written in: --lang, else the user's display language.
+int fileLanguage(const CommandLineArgs& args, const Settings& settings)
+{
+    return args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
 }
 
 // A workspace in `language` with the band lists the user had.
@@ -96,8 +112,7 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
 int readCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                 const std::string& programDir)
 {
-    const int language = args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
-    auto ws = makeWorkspace(settings, language, programDir);
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir);
     if (!transfer(TransferKind::Read, *ws, args, settings, texts))
         return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
@@ -107,24 +122,111 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
     return ExitOk;
 }
 
+// The channel file `path` opened in the language it was saved under; says
+// why when it cannot be.
+std::unique_ptr<Workspace> openedChannelFile(const std::string& path, const Settings& settings,
+                                             const CommandLineTexts& texts, const std::string& programDir)
+{
+    const auto language = channelFileLanguage(path);
+    if (const auto* problem = std::get_if<UserMessage>(&language)) {
+        say(texts.text(IdCannotReadChannelFile), texts.render(*problem));
+        return nullptr;
+    }
+    auto ws = makeWorkspace(settings, std::get<int>(language), programDir);
+    if (const auto error = openChannelFile(path, *ws)) {
+        say(texts.text(IdCannotReadChannelFile), texts.render(*error));
+        return nullptr;
+    }
+    return ws;
+}
+
 int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                  const std::string& programDir)
 {
-    const auto language = channelFileLanguage(args.file);
-    if (const auto* problem = std::get_if<UserMessage>(&language)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*problem));
+    auto ws = openedChannelFile(args.file, settings, texts, programDir);
+    if (!ws)
         return ExitUsage;
-    }
-    auto ws = makeWorkspace(settings, std::get<int>(language), programDir);
-    if (const auto error = openChannelFile(args.file, *ws)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*error));
-        return ExitUsage;
-    }
     if (args.password) {
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
     }
     return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
+}
+
+int exportCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+                  const std::string& programDir)
+{
+    const auto ws = openedChannelFile(args.file, settings, texts, programDir);
+    if (!ws)
+        return ExitUsage;
+    const auto text = channelCsvText(*ws);
+    if (const auto* refused = std::get_if<UserMessage>(&text)) {
+        say(texts.text(IdCannotExportCsv), texts.render(*refused));
+        return ExitUsage;
+    }
+    if (const auto error = writeFileAtomically(args.output, std::get<std::string>(text))) {
+        say(texts.text(IdCannotExportCsv), texts.render(*error));
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+// Writes nothing while a line cannot be used, unless told to skip such lines.
+int importCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+                  const std::string& programDir)
+{
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir);
+    const auto read = readChannelCsvFile(args.file, *ws, args.renumber);
+    if (const auto* problem = std::get_if<UserMessage>(&read)) {
+        say(texts.text(IdCannotImportCsv), texts.render(*problem));
+        return ExitUsage;
+    }
+    const CsvImport& csv = std::get<CsvImport>(read);
+    if (!csv.unusable.empty()) {
+        sayList(texts.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}}), csv.unusable, texts);
+        if (!args.skipBad)
+            return ExitUsage;
+        if (csv.channels.empty()) {
+            say(texts.text(IdCannotImportCsv), texts.text(IdCsvNothingUsable));
+            return ExitUsage;
+        }
+    }
+    applyCsvImport(csv, *ws);
+    if (const auto error = saveChannelFile(args.output, *ws)) {
+        say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
+        return ExitFailed;
+    }
+    if (!csv.unusable.empty())
+        say(texts.render({IdCsvImported, {csv.channels.size()}}), {});
+    return ExitOk;
+}
+
+// Control characters but the tab cannot stand in a text pack's line.
+bool isLineBreaker(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F'; }
+
+int packCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
+{
+    std::string bytes;
+    if (const auto error = readFileBytes(args.file, LanguagePack::MaxFileBytes, bytes)) {
+        say(texts.text(IdCannotReadPack), texts.render(*error));
+        return ExitUsage;
+    }
+    const std::string name = std::filesystem::path(args.file).stem().string();
+    const auto pack = LanguagePack::read(bytes, packLanguage(name));
+    if (const auto* why = std::get_if<UserMessage>(&pack)) {
+        say(texts.text(IdCannotReadPack), texts.render({IdPackDamaged, {args.file, *why}}));
+        return ExitUsage;
+    }
+    std::printf("# %s as a text pack: one text per line, its number, a tab, the text (UTF-8).\n",
+                std::filesystem::path(args.file).filename().string().c_str());
+    for (auto [id, text] : std::get<LanguagePack>(pack).texts()) {
+        if (std::any_of(text.begin(), text.end(), isLineBreaker)) {
+            std::replace_if(text.begin(), text.end(), isLineBreaker, ' ');
+            say(texts.render({IdPackBlanked, {id}}), {});
+        }
+        std::printf("%d\t%s\n", id, text.c_str());
+    }
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }
 
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
@@ -180,6 +282,12 @@ int runCommandLine(int argc, char** argv, const std::string& programDir)
         return writeCommand(args, settings, texts, programDir);
     case CommandLineArgs::Verb::Sim:
         return simCommand(args, texts);
+    case CommandLineArgs::Verb::Export:
+        return exportCommand(args, settings, texts, programDir);
+    case CommandLineArgs::Verb::Import:
+        return importCommand(args, settings, texts, programDir);
+    case CommandLineArgs::Verb::Pack:
+        return packCommand(args, texts);
     }
     return ExitUsage;
 }

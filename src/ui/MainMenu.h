@@ -18,10 +18,14 @@ struct MainMenu {
     explicit MainMenu(QMainWindow& window);
 
     // 文件(&F)
-    QAction* newTable;  // 新建(&N)
-    QAction* openFile;  // 打开(&O)
-    QAction* saveFile;  // 保存(&S)
-    QAction* quit;      // 退出(&E)
+    QAction* newTable;   // 新建(&N)
+    QAction* openFile;   // 打开(&O)
+    QAction* saveFile;   // 保存(&S)
+    QAction* importCsv;  // 导入 CSV(&I)...
+    QAction* exportCsv;  // 导出 CSV(&X)...
+    QAction* print;      // 打印(&P)...
+    QAction* exportPdf;  // 导出 PDF(&D)...
+    QAction* quit;       // 退出(&E)
     // 编辑(&P)
     QAction* readRadio;        // 频率读出(&R)
     QAction* writeRadio;       // 频率写入(&W)

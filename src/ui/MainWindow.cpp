@@ -137,6 +137,10 @@ void MainWindow::connectCommands()
     connect(m.newTable, &QAction::triggered, this, &MainWindow::newTable);
     connect(m.openFile, &QAction::triggered, this, &MainWindow::openFile);
     connect(m.saveFile, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m.importCsv, &QAction::triggered, this, &MainWindow::importCsv);
+    connect(m.exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(m.print, &QAction::triggered, this, &MainWindow::printSheet);
+    connect(m.exportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
     connect(m.readRadio, &QAction::triggered, this, &MainWindow::readRadio);
     connect(m.writeRadio, &QAction::triggered, this, &MainWindow::writeRadio);
@@ -280,8 +284,12 @@ void MainWindow::saveFile()
     const QString chosen = steps_.saveFileName(this, QString::fromUtf8("保存"), QString::fromUtf8(ChannelFileFilter));
     if (chosen.isEmpty())
         return;
-    if (auto error = saveChannelFile(ss(withChannelFileExtension(chosen)), ws_))
+    const QString path = withChannelFileExtension(chosen);
+    if (auto error = saveChannelFile(ss(path), ws_)) {
         showFileError(*error);
+        return;
+    }
+    currentFile_ = path;
 }
 
 void MainWindow::openFile()
@@ -295,6 +303,7 @@ void MainWindow::openFile()
         showFileError(*error);
         return;
     }
+    currentFile_ = chosen;
     showBandCaption();
     channelPage_->hideEditors();
 }
@@ -347,10 +356,14 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout() { steps_.exec(*about_); }
 
-// A missing pack changes nothing and says nothing.
+// A missing pack changes nothing and says nothing; a file that is no pack
+// changes nothing either, but says why.
 void MainWindow::loadLanguage(const QString& name)
 {
-    const auto pack = LanguagePack::load(ss(programDir_), ss(name));
+    const auto found = LanguagePack::find(ss(programDir_), ss(name));
+    if (found.refusal)
+        showFileError(*found.refusal);
+    const auto& pack = found.pack;
     if (!pack)
         return;
     applyPack(*pack, ws_);

@@ -27,6 +27,7 @@ class ConfirmDialog;
 class MainToolbar;
 class TransferBackend;
 class TransferDialog;
+struct ChannelSheet;
 struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
@@ -64,6 +65,14 @@ public:
     void setFastTransfer(bool fast);
     void showHelp();
     void showAbout();
+    // Channels in and out (MainWindowExchange.cpp): the channel table from
+    // and to a CSV file, and the channel sheet printed or as a PDF file.
+    void importCsv();
+    void exportCsv();
+    void printSheet();
+    void exportPdf();
+    // The channel sheet of the set-up as it stands, in the display language.
+    ChannelSheet channelSheet() const;
 
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);
@@ -121,6 +130,7 @@ private:
     TransferDialog* transfer_ = nullptr;
     ConfirmDialog* message_ = nullptr;
     bool shown_ = false;
+    QString currentFile_;  // the channel file last opened or saved
 };
 
 }  // namespace kd72::ui

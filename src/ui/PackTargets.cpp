@@ -89,6 +89,10 @@ const PackTarget targets[] = {
     {145, W::Main, "bsSkinCheckRadioBox21", D::None},
     {148, W::About, "TaboutForm", D::None},
     {200, W::Main, "Fast1", D::None},
+    {430, W::Main, "ImportCsv1", D::None},
+    {431, W::Main, "ExportCsv1", D::None},
+    {432, W::Main, "Print1", D::None},
+    {433, W::Main, "ExportPdf1", D::None},
 };
 
 QString decorated(const QString& text, Decoration decoration)
