@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 KD72_SCREENSHOTS=1 scripts/ensure-deps.sh
 scripts/build.sh
 QT_QPA_PLATFORM=offscreen build/kd72 --screenshots docs
-pdftoppm -png -r 60 -f 1 -l 1 -singlefile docs/channel-sheet.pdf docs/channel-sheet
+pdftoppm -png -r 72 -f 1 -l 1 -singlefile docs/channel-sheet.pdf docs/channel-sheet
 rm docs/channel-sheet.pdf

@@ -72,7 +72,7 @@ public:
     void printSheet();
     void exportPdf();
     // The channel sheet of the set-up as it stands, in the display language.
-    ChannelSheet channelSheet() const;
+    ChannelSheet channelSheet();
 
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);

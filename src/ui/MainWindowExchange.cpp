@@ -94,9 +94,8 @@ const SheetBand sheetBands[] = {
 
 }  // namespace
 
-ChannelSheet MainWindow::channelSheet() const
+ChannelSheet MainWindow::channelSheet()
 {
-    auto* self = const_cast<MainWindow*>(this);
     ChannelSheet sheet;
     sheet.title = QStringLiteral("KD72");
     sheet.fileName = currentFile_.isEmpty() ? QString() : QFileInfo(currentFile_).fileName();
@@ -114,7 +113,7 @@ ChannelSheet MainWindow::channelSheet() const
     }
     sheet.optionsHeading = qs(messages_.text(IdSheetOptions));
     for (const SheetOption& option : sheetOptions) {
-        const QString label = withoutAccelerator(caption(self, option.caption));
+        const QString label = withoutAccelerator(caption(this, option.caption));
         if (const auto* box = std::get_if<OptionBox>(&option.value))
             sheet.options.append({label, qs(ws_.options.selectedText(*box)).trimmed()});
         else
@@ -124,7 +123,7 @@ ChannelSheet MainWindow::channelSheet() const
     }
     for (const SheetBand& band : sheetBands)
         sheet.options.append(
-            {withoutAccelerator(caption(self, band.panel)) + QLatin1Char(' ') + caption(self, band.label),
+            {withoutAccelerator(caption(this, band.panel)) + QLatin1Char(' ') + caption(this, band.label),
              qs(ws_.bands.text(band.list))});
     return sheet;
 }

@@ -38,7 +38,7 @@ bool savePage(MainWindow& window, int page, const QString& path)
 
 // The printable channel sheet as a PDF file; scripts/screenshots.sh makes
 // the README's picture of its first page.
-bool saveSheet(const MainWindow& window, const QString& path)
+bool saveSheet(MainWindow& window, const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(channelSheetPdf(window.channelSheet())) > 0;

@@ -73,6 +73,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"N13", "双头通信"},       {"Chinese1", "中文"},      {"English1", "English"},
         {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
+        {"ImportCsv1", "导入 CSV(&I)..."}, {"ExportCsv1", "导出 CSV(&X)..."},
+        {"Print1", "打印(&P)..."},  {"ExportPdf1", "导出 PDF(&D)..."},
     };
     // clang-format on
     for (const auto& [name, caption] : items) {
@@ -91,14 +93,15 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         ASSERT_NE(menu, nullptr) << name;
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
-    // Separators: before Exit, between the radio and page commands, before "其它功能(&T)".
+    // Separators: around CSV import and export, before printing and before
+    // Exit; between the radio and page commands, before "其它功能(&T)".
     auto kinds = [](QMenu* menu) {
         QString shape;
         for (QAction* action : menu->actions())
             shape += action->isSeparator() ? QLatin1Char('-') : QLatin1Char('x');
         return shape;
     };
-    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-xx-xx-x"));
     EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
 }
 
