@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "base/NumberText.h"
 #include "base/TextTrim.h"
@@ -16,6 +17,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Exponents beyond this say nothing more: the value is no double by then,
 // and readNumber has refused it.
 constexpr long long ExponentCap = 1'000'000'000'000;
+// Written out without an exponent, every decimal of fewer digits is within
+// the range of a double.
+constexpr std::size_t SurelyInRange = 300;
 
 std::size_t digitRun(std::string_view text, std::size_t at)
 {
@@ -29,29 +33,25 @@ std::size_t digitRun(std::string_view text, std::size_t at)
 
 std::optional<ExactDecimal> ExactDecimal::read(std::string_view text)
 {
-    // readNumber has the last word on what is a number (its range included);
-    // the digits are then taken from the text itself.
-    if (!tryReadNumber(text))
-        return std::nullopt;
     const std::string_view s = trimmed(text, isBlank);
     std::size_t at = 0;
     bool negative = false;
     if (at < s.size() && (s[at] == '+' || s[at] == '-'))
         negative = s[at++] == '-';
 
-    const std::size_t integerDigits = digitRun(s, at);
-    std::string mantissa(s.substr(at, integerDigits));
-    at += integerDigits;
+    const std::string_view integer = s.substr(at, digitRun(s, at));
+    at += integer.size();
+    std::string_view fraction;
     if (at < s.size() && s[at] == '.') {
-        const std::size_t fractionDigits = digitRun(s, ++at);
-        mantissa += s.substr(at, fractionDigits);
-        at += fractionDigits;
+        fraction = s.substr(at + 1, digitRun(s, at + 1));
+        at += 1 + fraction.size();
     }
-    if (mantissa.empty())
+    if (integer.empty() && fraction.empty())
         return std::nullopt;
 
     long long exponent = 0;
-    if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+    const bool hasExponent = at < s.size() && (s[at] == 'e' || s[at] == 'E');
+    if (hasExponent) {
         ++at;
         bool exponentNegative = false;
         if (at < s.size() && (s[at] == '+' || s[at] == '-'))
@@ -67,22 +67,35 @@ std::optional<ExactDecimal> ExactDecimal::read(std::string_view text)
     }
     if (at != s.size())
         return std::nullopt;
+    // The same texts as readNumber: it has the last word on the range.
+    if ((hasExponent || s.size() > SurelyInRange) && !tryReadNumber(text))
+        return std::nullopt;
 
+    // The significant digits run from the first to the last that is not
+    // zero, across the full stop.
+    const std::size_t count = integer.size() + fraction.size();
+    const auto digit = [&](std::size_t i) { return i < integer.size() ? integer[i] : fraction[i - integer.size()]; };
+    std::size_t first = 0;
+    while (first < count && digit(first) == '0')
+        ++first;
     ExactDecimal value;
-    const std::size_t first = mantissa.find_first_not_of('0');
-    if (first == std::string::npos)
+    if (first == count)
         return value;  // zero, whatever its sign and exponent
-    const std::size_t last = mantissa.find_last_not_of('0');
+    std::size_t end = count;
+    while (digit(end - 1) == '0')
+        --end;
+    value.digits_.resize(end - first);
+    for (std::size_t i = first; i < end; ++i)
+        value.digits_[i - first] = digit(i);
     value.negative_ = negative;
-    value.digits_ = mantissa.substr(first, last - first + 1);
-    value.point_ = static_cast<long long>(integerDigits) - static_cast<long long>(first) + exponent;
+    value.point_ = static_cast<long long>(integer.size()) - static_cast<long long>(first) + exponent;
     return value;
 }
 
 ExactDecimal ExactDecimal::readOrThrow(std::string_view text)
 {
     if (auto value = read(text))
-        return *value;
+        return std::move(*value);
     throw ConversionError(text);
 }
 

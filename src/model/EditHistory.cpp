@@ -9,7 +9,7 @@ namespace {
 
 // What a step changed, in a few words: one channel, a run of channels, the
 // options, the bands, or several of these.
-UserMessage describeChange(const SetUp& before, const SetUp& after)
+UserMessage describeChange(const RadioSetUp& before, const RadioSetUp& after)
 {
     int firstRow = 0;
     int lastRow = 0;
@@ -35,24 +35,24 @@ UserMessage describeChange(const SetUp& before, const SetUp& after)
 
 }  // namespace
 
-EditHistory::EditHistory(Workspace& ws) : ws_(ws), last_(takeSetUp(ws)), saved_(last_) {}
+EditHistory::EditHistory(Workspace& ws) : ws_(ws), last_(radioSetUp(ws)), saved_(last_) {}
 
 void EditHistory::checkpoint()
 {
     if (gathering())
         return;
-    SetUp now = takeSetUp(ws_);
+    RadioSetUp now = radioSetUp(ws_);
     if (now == last_)
         return;
     steps_.record(describeChange(last_, now), last_, now);
     last_ = std::move(now);
 }
 
-bool EditHistory::hasPendingChange() const { return takeSetUp(ws_) != last_; }
+bool EditHistory::hasPendingChange() const { return radioSetUp(ws_) != last_; }
 
 void EditHistory::record(UserMessage label)
 {
-    SetUp now = takeSetUp(ws_);
+    RadioSetUp now = radioSetUp(ws_);
     steps_.record(std::move(label), last_, now);
     last_ = std::move(now);
 }
@@ -61,7 +61,7 @@ std::optional<AppliedStep> EditHistory::undo()
 {
     checkpoint();
     auto applied = steps_.undo(ws_);
-    last_ = takeSetUp(ws_);
+    last_ = radioSetUp(ws_);
     return applied;
 }
 
@@ -69,13 +69,13 @@ std::optional<AppliedStep> EditHistory::redo()
 {
     checkpoint();
     auto applied = steps_.redo(ws_);
-    last_ = takeSetUp(ws_);
+    last_ = radioSetUp(ws_);
     return applied;
 }
 
-void EditHistory::markSaved() { saved_ = takeSetUp(ws_); }
+void EditHistory::markSaved() { saved_ = radioSetUp(ws_); }
 
-bool EditHistory::hasUnsavedChanges() const { return takeSetUp(ws_) != saved_; }
+bool EditHistory::hasUnsavedChanges() const { return radioSetUp(ws_) != saved_; }
 
 void EditHistory::wordsChanged()
 {

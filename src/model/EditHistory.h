@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/UserMessage.h"
-#include "model/SetUp.h"
+#include "model/RadioSetUp.h"
 #include "model/UndoHistory.h"
 
 namespace kd72 {
@@ -49,8 +49,8 @@ private:
 
     Workspace& ws_;
     UndoHistory steps_;
-    SetUp last_;   // the set-up at the last checkpoint
-    SetUp saved_;  // the set-up last opened, saved, read or written
+    RadioSetUp last_;   // the set-up at the last checkpoint
+    RadioSetUp saved_;  // the set-up last opened, saved, read or written
     int gathering_ = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace kd72 {
 
-void UndoHistory::record(UserMessage label, const SetUp& before, const SetUp& after)
+void UndoHistory::record(UserMessage label, const RadioSetUp& before, const RadioSetUp& after)
 {
     if (before == after)
         return;

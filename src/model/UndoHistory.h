@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/UserMessage.h"
-#include "model/SetUp.h"
+#include "model/RadioSetUp.h"
 
 namespace kd72 {
 
@@ -31,7 +31,7 @@ public:
 
     // The change from `before` to `after` as one step; nothing when they are
     // equal. The steps undone so far cannot be redone after it.
-    void record(UserMessage label, const SetUp& before, const SetUp& after);
+    void record(UserMessage label, const RadioSetUp& before, const RadioSetUp& after);
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }

@@ -1,5 +1,7 @@
 #include "table/FrequencyCommit.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -16,28 +18,39 @@ namespace {
 constexpr std::int64_t RasterCeiling = 55000000;  // 550 MHz: nothing above is snapped
 constexpr std::int64_t Raster5kHz = 500;
 constexpr std::int64_t Raster6250Hz = 625;
-constexpr std::int64_t SnapStep = 5;
 constexpr std::int64_t UnitsPerMHz = 100000;
 constexpr int HundredHertzPlaces = 4;  // decimals of MHz that 100 Hz takes
 
 constexpr std::size_t FrequencyTextLength = 9;
 constexpr std::size_t MaxPadding = 6;
 
-bool onRaster(std::int64_t v) { return v % Raster5kHz == 0 || v % Raster6250Hz == 0; }
-
-// The shortest decimal text of v / 100000 MHz: no trailing zeros, no decimal
-// mark for a whole number.
-std::string megahertzText(std::int64_t v)
+// The first multiple of `step` at or above v.
+std::int64_t upToMultiple(std::int64_t v, std::int64_t step)
 {
-    const bool negative = v < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / UnitsPerMHz);
-    std::string fraction = std::to_string(magnitude % UnitsPerMHz);
-    fraction.insert(0, 5 - fraction.size(), '0');
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty())
-        text += '.' + fraction;
-    return text;
+    const std::int64_t below = (v % step + step) % step;
+    return below == 0 ? v : v + step - below;
+}
+
+// The frequency text of v / 100000 MHz: the shortest decimal (no trailing
+// zeros; a full stop after a whole number), then zeros up to nine characters,
+// at most six of them.
+std::string frequencyText(std::int64_t v)
+{
+    char buffer[32];
+    char* end = buffer;
+    const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    if (v < 0)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, magnitude / UnitsPerMHz).ptr;
+    *end++ = '.';
+    std::uint64_t fraction = magnitude % UnitsPerMHz;
+    for (std::uint64_t place = UnitsPerMHz / 10; fraction != 0; place /= 10) {
+        *end++ = static_cast<char>('0' + fraction / place);
+        fraction %= place;
+    }
+    std::string text(buffer, end);
+    const std::size_t padding = std::min(MaxPadding, FrequencyTextLength - std::min(FrequencyTextLength, text.size()));
+    return text.append(padding, '0');
 }
 
 struct Committed {
@@ -63,18 +76,15 @@ Committed commit(std::string_view typed, std::string_view bandText)
         moved = true;
     }
 
-    // Truncate to 100 Hz first and then only move upwards. The limits are
-    // three characters at most, so v is far from the int64 limits.
+    // Truncate to 100 Hz first and then only move upwards, to the first
+    // point of either raster; from 550 MHz on nothing is snapped, and 550 MHz
+    // is a point of the 5 kHz raster. The limits are three characters at
+    // most, so v is far from the int64 limits.
     std::int64_t v = f.scaledTruncated(HundredHertzPlaces) * 10;
-    while (v < RasterCeiling && !onRaster(v))
-        v += SnapStep;
+    if (v < RasterCeiling)
+        v = std::min(upToMultiple(v, Raster5kHz), upToMultiple(v, Raster6250Hz));
 
-    std::string text = megahertzText(v);
-    if (text.find('.') == std::string::npos)
-        text += '.';
-    for (std::size_t pad = 0; pad < MaxPadding && text.size() < FrequencyTextLength; ++pad)
-        text += '0';
-    return {std::move(text), moved};
+    return {frequencyText(v), moved};
 }
 
 }  // namespace

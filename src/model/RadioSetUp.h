@@ -15,17 +15,17 @@ struct Vocabulary;
 // options' state and the band lists. It is what tells whether the set-up
 // changed and what undo puts back. The column headers, the channel numbers,
 // the option items' texts and the editing state are no part of it.
-struct SetUp {
+struct RadioSetUp {
     std::vector<RowCells> channels;  // rows 1 to ChannelCount; [ColNumber] unused
     OptionModel::State options;
     BandLists bands;
 
-    bool operator==(const SetUp&) const = default;
+    bool operator==(const RadioSetUp&) const = default;
 
     // The cell texts in the language of `words` (see translatedCell).
     void translate(const Vocabulary& words);
 };
 
-SetUp takeSetUp(const Workspace& ws);
+RadioSetUp radioSetUp(const Workspace& ws);
 
 }  // namespace kd72

@@ -1,19 +1,19 @@
-#include "model/SetUp.h"
+#include "model/RadioSetUp.h"
 
 #include "model/Workspace.h"
 
 namespace kd72 {
 
-void SetUp::translate(const Vocabulary& words)
+void RadioSetUp::translate(const Vocabulary& words)
 {
     for (RowCells& row : channels)
         for (int col = ColRxFreq; col < ColumnCount; ++col)
             row[col] = translatedCell(col, row[col], words);
 }
 
-SetUp takeSetUp(const Workspace& ws)
+RadioSetUp radioSetUp(const Workspace& ws)
 {
-    SetUp s{{}, ws.options.state(), ws.bands};
+    RadioSetUp s{{}, ws.options.state(), ws.bands};
     s.channels.reserve(ChannelCount);
     for (int row = 1; row <= ChannelCount; ++row) {
         RowCells cells = ws.table.row(row);
