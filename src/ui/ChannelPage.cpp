@@ -179,12 +179,12 @@ void ChannelPage::Private::frequencyFocusLeft(Qt::FocusReason reason)
 void ChannelPage::Private::channelNumberPressed(int row, bool extend)
 {
     if (!extend || selectionAnchor == 0) {
-        selectionAnchor = row;
         if (grid->row() != row) {
             // The cell of the new row opens without toggling.
             ws.edit.SkipToggle = true;
             grid->setRow(row);
         }
+        selectionAnchor = row;  // after the move, whose click ends any selection
     }
     marks.firstSelected = std::min(selectionAnchor, row);
     marks.lastSelected = std::max(selectionAnchor, row);
@@ -262,7 +262,12 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
         p->guarded([&] { accepted = p->editing.frequencyCharTyped(c); });
         return accepted;
     };
-    connect(d->frequency, &FrequencyEdit::keyReleased, this, [p] { p->editing.frequencyKeyReleased(); });
+    // A hidden editor writes nothing back, not even for the release of the
+    // key (Enter, or a shortcut) that hid it.
+    connect(d->frequency, &FrequencyEdit::keyReleased, this, [p] {
+        if (!p->frequency->isHidden())
+            p->editing.frequencyKeyReleased();
+    });
     connect(d->frequency, &FrequencyEdit::focusLeft, this,
             [p](Qt::FocusReason reason) { p->frequencyFocusLeft(reason); });
     connect(d->tone, &QComboBox::activated, this, [p] { p->editing.toneSelectionChanged(); });

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -112,6 +113,27 @@ TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());
+    }
+}
+
+// A whole frequency text shows in the frequency editor, in every skin: the
+// first digit stays in sight with the caret after the last.
+TEST_P(TextsFit, FrequencyEditorShowsAWholeFrequency)
+{
+    auto* editor = mainWindow().findChild<QLineEdit*>("bsSkinEdit1");
+    ASSERT_NE(editor, nullptr);
+    for (QAction* skin : mainWindow().menu().skin) {
+        skin->trigger();
+        editor->show();
+        for (const QString& text : {QStringLiteral("888.88888"), QStringLiteral("435.12500")}) {
+            editor->setText(text);
+            editor->end(false);
+            // QLineEdit keeps 2 px inside each side and one for the caret.
+            EXPECT_LE(editor->fontMetrics().horizontalAdvance(text) + 5, editor->width())
+                << skin->text().toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(editor->cursorPositionAt(QPoint(3, editor->height() / 2)), 0)
+                << skin->text().toStdString() << ": " << text.toStdString();
+        }
     }
 }
 
