@@ -347,6 +347,8 @@ void ChannelPage::showChannel(int row)
 {
     d->editing.hideEditors();
     d->ws.edit.CurRow = row;
+    d->selectionAnchor = 0;
+    d->marks.firstSelected = d->marks.lastSelected = 0;
     if (row < d->grid->topRow() || row >= d->grid->topRow() + d->grid->visibleRowCount())
         d->grid->setTopRow(std::max(1, row - d->grid->visibleRowCount() / 2));
     showMarks();

@@ -50,8 +50,8 @@ public:
     // Marks channels first to last as selected.
     void selectChannels(int first, int last);
     // Makes `row` the current channel (CurRow) without moving the grid's
-    // selection, scrolls it into view and closes the editors: where an undo
-    // changed the table.
+    // selection, scrolls it into view, closes the editors and ends a
+    // selection of channels: where an undo changed the table.
     void showChannel(int row);
     // Draws the current channel's mark where CurRow is now and tells
     // currentChannelChanged when it moved (or always, with `retell`).

@@ -21,15 +21,15 @@ constexpr int SmallestPixelSize = 8;
 constexpr int LineEditMargins = 2 + 2 + 1;
 
 // Whether a frequency text of the widest digits fits `room` pixels in `font`.
+// The font's bearings do not count: they are those of its widest-reaching
+// glyph, which a frequency never holds.
 bool frequencyFits(const QFont& font, int room)
 {
     const QFontMetrics metrics(font);
     int widestDigit = 0;
     for (char digit = '0'; digit <= '9'; ++digit)
         widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
-    const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    const int text = widestDigit * (FrequencyEditorMaxLength - 1) + metrics.horizontalAdvance(QLatin1Char('.'));
-    return text + bearings <= room;
+    return widestDigit * (FrequencyEditorMaxLength - 1) + metrics.horizontalAdvance(QLatin1Char('.')) <= room;
 }
 
 }  // namespace

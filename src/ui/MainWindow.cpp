@@ -173,10 +173,14 @@ void MainWindow::buildStatusBar()
     channelLine_->setObjectName("CurrentChannel");
     statusBar()->setObjectName("bsSkinStatusBar1");
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(status_, 1);
+    statusBar()->addWidget(status_);
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->addPermanentWidget(channelLine_);
 }
+
+// At once: until the next turn of the event loop a label would keep the room
+// of the shorter text it had before.
+void MainWindow::layOutStatusBar() { statusBar()->layout()->activate(); }
 
 void MainWindow::showStatus(const QString& text)
 {
@@ -198,9 +202,7 @@ void MainWindow::watchChanges()
     connect(channelPage_, &ChannelPage::currentChannelChanged, this, [this](int row) {
         channelLine_->setText(qs(messages_.render({IdCurrentChannel, {channelNumberText(row)}})) +
                               QStringLiteral("  "));
-        // Laid out at once: until the next turn of the event loop the label
-        // would keep the room of its shorter text before.
-        statusBar()->layout()->activate();
+        layOutStatusBar();
     });
 }
 
@@ -621,6 +623,7 @@ void MainWindow::loadLanguage(const QString& name)
     applyTexts([&pack](int id) { return qs(pack->text(id)); });
     statusLine_->clear();
     channelPage_->showMarks(true);
+    layOutStatusBar();
 }
 
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)

@@ -107,6 +107,7 @@ protected:
 private:
     void buildPages();
     void buildStatusBar();
+    void layOutStatusBar();
     void connectCommands();
     void watchChanges();
     void firstShow();

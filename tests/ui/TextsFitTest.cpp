@@ -7,10 +7,12 @@
 #include <QToolButton>
 
 #include "WindowFixture.h"
+#include "base/MessageIds.h"
 #include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChannelGrid.h"
+#include "ui/ChannelPage.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -113,6 +115,27 @@ TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());
+    }
+}
+
+// The longest status lines of an edit fit beside the maker's line and the
+// current channel.
+TEST_P(TextsFit, StatusLinesFitTheStatusBar)
+{
+    ws().edit.CurRow = ChannelCount;
+    mainWindow().channelPage().showMarks();
+    auto* line = mainWindow().findChild<QLabel*>("StatusLine");
+    ASSERT_NE(line, nullptr);
+    const MessageTexts& texts = mainWindow().messages();
+    const UserMessage longest[] = {
+        {IdMovedIntoBand, {"435.12345", "470.00000", "400-470MHz"}},
+        {IdUndone, {UserMessage{IdEditChannels, {"100", "199"}}}},
+        {IdCopied, {"100", "199"}},
+    };
+    for (const UserMessage& message : longest) {
+        mainWindow().showStatus(QString::fromStdString(texts.render(message)));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->text().toStdString();
     }
 }
 

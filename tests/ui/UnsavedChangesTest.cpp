@@ -102,8 +102,9 @@ TEST_F(UnsavedChanges, EachActionThatDropsThemAsksFirstAndHeedsTheAnswer)
             EXPECT_EQ(questionsAsked[0], QString::fromUtf8("确认|当前设置有尚未保存的修改。要先保存吗？"));
             EXPECT_EQ(wentOn, answer != Cancel);
             EXPECT_EQ(QFile::exists(savedPath), answer == Save);
-            if (answer == Save)
+            if (answer == Save) {
                 EXPECT_TRUE(fileBytes(savedPath).contains("CH005 | 435.00000 |"));
+            }
         }
     }
 }
