@@ -286,8 +286,11 @@ void MainWindow::showApplied(int doneId, const std::optional<AppliedStep>& appli
         showStatus(qs(messages_.text(doneId == IdUndone ? IdNothingToUndo : IdNothingToRedo)));
         return;
     }
-    if (applied->firstRow)
+    // Where the table changed, the channel page shows the first channel it touched.
+    if (applied->firstRow) {
+        pages_->setCurrentIndex(0);
         channelPage_->showChannel(*applied->firstRow);
+    }
     if (bandInCaption_)
         caption_ = qs(bandCaption(ws_.bands));
     showStatus(qs(messages_.render({doneId, {applied->label}})));
@@ -307,7 +310,7 @@ void MainWindow::copyChannels()
 void MainWindow::pasteChannels()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    if (text.isEmpty() || !prepareEditCommand())
+    if (text.isEmpty() || !prepareWholeTable())
         return;
     const int first = ws_.edit.CurRow;
     PasteOutcome outcome;

@@ -75,7 +75,7 @@ public:
     // The selected channels (or the current one) as tab-separated text.
     void copyChannels();
     // Clipboard text into consecutive channels from the current one, as one
-    // undo step; lines that cannot be pasted are listed.
+    // undo step, on the channel page; lines that cannot be pasted are listed.
     void pasteChannels();
 
     // A line in the status bar, until the next one.
