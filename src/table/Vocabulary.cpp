@@ -53,6 +53,13 @@ bool isWordInAnyLanguage(const std::string& text, Word word)
     return false;
 }
 
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 const std::string& translatedCell(int col, const std::string& text, const Vocabulary& words)
@@ -66,17 +73,6 @@ const std::string& translatedCell(int col, const std::string& text, const Vocabu
     }
     return text;
 }
-
-namespace {
-
-bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
 
 std::optional<std::string> readColumnWord(int col, std::string_view text, const Vocabulary& words)
 {
