@@ -27,6 +27,15 @@ enum PackId : int {
     IdFastTransfer = 200,
     IdCancelTransfer = 201,
     IdFileErrorTitle = 202,
+    // Editing: the Edit menu's entries and the buttons of its questions.
+    IdMenuUndo = 385,
+    IdMenuRedo = 386,
+    IdMenuCopyChannels = 387,
+    IdMenuPasteChannels = 388,
+    IdButtonSave = 389,
+    IdButtonDiscard = 390,
+    IdButtonReplace = 391,
+    IdButtonCancel = 392,
 };
 
 // The header texts of the channel table's columns 0 to 10.

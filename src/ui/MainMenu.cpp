@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,8 +57,25 @@ MainMenu::MainMenu(QMainWindow& window)
     saveFile = addItem(fileMenu, "segs1", "保存(&S)");
     fileMenu->addSeparator();
     quit = addItem(fileMenu, "E1", "退出(&E)");
+    newTable->setShortcut(QKeySequence::New);
+    openFile->setShortcut(QKeySequence::Open);
+    saveFile->setShortcut(QKeySequence::Save);
 
     QMenu* editMenu = addMenu(bar, "sgse1", "编辑(&P)");
+    undo = addItem(editMenu, "Undo1", "撤销(&U)");
+    redo = addItem(editMenu, "Redo1", "重做(&D)");
+    editMenu->addSeparator();
+    copyChannels = addItem(editMenu, "CopyChannels1", "复制信道(&C)");
+    pasteChannels = addItem(editMenu, "PasteChannels1", "粘贴信道(&V)");
+    editMenu->addSeparator();
+    undo->setShortcut(QKeySequence::Undo);
+    // Ctrl+Y as well, where the platform's redo key is another.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
+    copyChannels->setShortcut(QKeySequence::Copy);
+    pasteChannels->setShortcut(QKeySequence::Paste);
     readRadio = addItem(editMenu, "gs1", "频率读出(&R)");
     writeRadio = addItem(editMenu, "N2", "频率写入(&W)");
     editMenu->addSeparator();

@@ -18,11 +18,15 @@ struct MainMenu {
     explicit MainMenu(QMainWindow& window);
 
     // 文件(&F)
-    QAction* newTable;  // 新建(&N)
-    QAction* openFile;  // 打开(&O)
-    QAction* saveFile;  // 保存(&S)
+    QAction* newTable;  // 新建(&N), Ctrl+N
+    QAction* openFile;  // 打开(&O), Ctrl+O
+    QAction* saveFile;  // 保存(&S), Ctrl+S
     QAction* quit;      // 退出(&E)
     // 编辑(&P)
+    QAction* undo;             // 撤销(&U), Ctrl+Z
+    QAction* redo;             // 重做(&D), Ctrl+Shift+Z and Ctrl+Y
+    QAction* copyChannels;     // 复制信道(&C), Ctrl+C
+    QAction* pasteChannels;    // 粘贴信道(&V), Ctrl+V
     QAction* readRadio;        // 频率读出(&R)
     QAction* writeRadio;       // 频率写入(&W)
     QAction* showChannelPage;  // 信道编辑(&E)

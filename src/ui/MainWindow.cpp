@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -15,11 +18,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/MessageIds.h"
 #include "base/NumberText.h"
+#include "editing/ChannelClipboard.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
+#include "model/ConversionMessage.h"
 #include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
@@ -41,6 +47,7 @@ namespace {
 
 const char* const ChannelFileFilter = "RPK-840  文件 (*.r40)";
 const char* const HelpFile = "nS5830.chm";
+const char* const PlainCaption = "KD72";
 
 }  // namespace
 
@@ -58,7 +65,8 @@ MainWindow::MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps
         ws_.options = OptionModel(settings_.defaultPassword);
 
     setObjectName("Tform1");
-    setWindowTitle(QStringLiteral("KD72"));
+    caption_ = QString::fromLatin1(PlainCaption);
+    setWindowTitle(caption_);
     setWindowIcon(windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -70,11 +78,7 @@ MainWindow::MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps
     toolbar_ = new MainToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
     buildPages();
-    status_ = new QLabel(QString::fromUtf8("     Orvanta VELCOR 对讲机编程软件"), this);
-    status_->setObjectName("bsSkinStatusPanel1");
-    statusBar()->setObjectName("bsSkinStatusBar1");
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(status_, 1);
+    buildStatusBar();
     connectCommands();
 
     setFixedSize(769, 596);
@@ -82,12 +86,25 @@ MainWindow::MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps
         move(screen->availableGeometry().center() - rect().center());
 
     applySettings();
+    // What the settings file brought is where the changes start from.
+    history_ = std::make_unique<EditHistory>(ws_);
+    watchChanges();
+    showUndoState();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Children going away move the focus; nothing of this window may hear of it.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    channelPage_->disconnect(this);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!unsavedChangesMayGo()) {
+        event->ignore();
+        return;
+    }
     writeSettingsFile();
     QMainWindow::closeEvent(event);
 }
@@ -113,9 +130,9 @@ void MainWindow::buildPages()
     channelLayout->addWidget(channelPage_);
     pages_->addTab(channelSheet, QString::fromUtf8("信道编辑"));
 
-    auto* optionsPage = new OptionsPage(ws_.options, pages_);
-    optionsPage->setObjectName("bsSkinTabSheet2");
-    pages_->addTab(optionsPage, QString::fromUtf8("功能选项"));
+    optionsPage_ = new OptionsPage(ws_.options, pages_);
+    optionsPage_->setObjectName("bsSkinTabSheet2");
+    pages_->addTab(optionsPage_, QString::fromUtf8("功能选项"));
 
     bandsPage_ = new BandsPage(ws_.bands, pages_);
     bandsPage_->setObjectName("bsSkinTabSheet3");
@@ -123,12 +140,193 @@ void MainWindow::buildPages()
 
     setCentralWidget(pages_);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 0)
+        if (index == 0) {
             channelPage_->pageShown();
+            return;
+        }
+        // A value still being typed is committed when its page goes, as when
+        // its cell is left. The error box waits for the tab's click to end.
+        try {
+            channelPage_->commitTyping();
+        } catch (const ConversionError& error) {
+            QMetaObject::invokeMethod(
+                this, [this, message = conversionMessage(error, ws_)] { showError(message); }, Qt::QueuedConnection);
+        }
+        channelPage_->hideEditors();
     });
     connect(bandsPage_, &BandsPage::captionRuleApplies, this, &MainWindow::showBandCaption);
     connect(channelPage_, &ChannelPage::clearChannelsRequested, this, &MainWindow::clearChannels);
-    connect(channelPage_, &ChannelPage::conversionFailed, this, &MainWindow::showError);
+    connect(channelPage_, &ChannelPage::conversionFailed, this,
+            [this](const UserMessage& message) { showError(message); });
+}
+
+// The maker's line, then the line of the last thing done, and on the right
+// the current channel.
+void MainWindow::buildStatusBar()
+{
+    status_ = new QLabel(QString::fromUtf8("     Orvanta VELCOR 对讲机编程软件"), this);
+    status_->setObjectName("bsSkinStatusPanel1");
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    channelLine_ = new QLabel(this);
+    channelLine_->setObjectName("CurrentChannel");
+    statusBar()->setObjectName("bsSkinStatusBar1");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(status_);
+    statusBar()->addWidget(statusLine_, 1);
+    statusBar()->addPermanentWidget(channelLine_);
+}
+
+// At once: until the next turn of the event loop a label would keep the room
+// of the shorter text it had before.
+void MainWindow::layOutStatusBar() { statusBar()->layout()->activate(); }
+
+void MainWindow::showStatus(const QString& text)
+{
+    statusLine_->setText(QStringLiteral("  ") + text);
+    statusLine_->setToolTip(text);
+}
+
+void MainWindow::watchChanges()
+{
+    changes_.push_back(ws_.table.onCellChanged([this](int, int) { scheduleSettle(); }));
+    changes_.push_back(ws_.options.onChanged([this] { scheduleSettle(); }));
+    changes_.push_back(ws_.bands.onChanged([this] { scheduleSettle(); }));
+    changes_.push_back(ws_.movedIntoBand.subscribe([this](const BandMove& move) {
+        showStatus(qs(messages_.render({IdMovedIntoBand, {move.typed, move.stored, move.bandText}})));
+    }));
+    // An edit under way ends when the focus leaves its editor.
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::scheduleSettle);
+    connect(channelPage_, &ChannelPage::editEnded, this, &MainWindow::scheduleSettle);
+    connect(channelPage_, &ChannelPage::currentChannelChanged, this, [this](int row) {
+        channelLine_->setText(qs(messages_.render({IdCurrentChannel, {channelNumberText(row)}})) +
+                              QStringLiteral("  "));
+        layOutStatusBar();
+    });
+}
+
+void MainWindow::scheduleSettle()
+{
+    if (std::exchange(settlePending_, true))
+        return;
+    QMetaObject::invokeMethod(this, &MainWindow::settle, Qt::QueuedConnection);
+}
+
+void MainWindow::settle()
+{
+    settlePending_ = false;
+    const bool editInProgress = channelPage_->editInProgress() || optionsPage_->passwordBox().hasFocus();
+    if (!editInProgress)
+        history_->checkpoint();
+    showCaption();
+    showUndoState();
+    channelPage_->showMarks();
+}
+
+void MainWindow::showUndoState()
+{
+    const bool pending = history_->hasPendingChange();
+    menu_->undo->setEnabled(history_->canUndo() || pending);
+    menu_->redo->setEnabled(history_->canRedo() && !pending);
+}
+
+bool MainWindow::hasUnsavedChanges() const { return history_->hasUnsavedChanges(); }
+
+void MainWindow::showCaption()
+{
+    setWindowTitle((history_->hasUnsavedChanges() ? QStringLiteral("*") : QString()) + caption_);
+}
+
+bool MainWindow::unsavedChangesMayGo()
+{
+    if (!history_->hasUnsavedChanges())
+        return true;
+    const auto text = [this](int id) { return qs(messages_.text(id)); };
+    const QStringList buttons{text(IdButtonSave), text(IdButtonDiscard), text(IdButtonCancel)};
+    switch (steps_.ask(this, qs(notices_.ConfirmTitle), text(IdUnsavedChanges), buttons)) {
+    case 0:
+        return saveFile();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::undo()
+{
+    if (!prepareEditCommand())
+        return;
+    showApplied(IdUndone, history_->undo());
+}
+
+void MainWindow::redo()
+{
+    if (!prepareEditCommand())
+        return;
+    showApplied(IdRedone, history_->redo());
+}
+
+bool MainWindow::prepareEditCommand()
+{
+    try {
+        channelPage_->commitTyping();
+    } catch (const ConversionError& error) {
+        showConversionError(error);
+        return false;
+    }
+    channelPage_->hideEditors();
+    return true;
+}
+
+void MainWindow::showApplied(int doneId, const std::optional<AppliedStep>& applied)
+{
+    if (!applied) {
+        showStatus(qs(messages_.text(doneId == IdUndone ? IdNothingToUndo : IdNothingToRedo)));
+        return;
+    }
+    // Where the table changed, the channel page shows the first channel it touched.
+    if (applied->firstRow) {
+        pages_->setCurrentIndex(0);
+        channelPage_->showChannel(*applied->firstRow);
+    }
+    if (bandInCaption_)
+        caption_ = qs(bandCaption(ws_.bands));
+    showStatus(qs(messages_.render({doneId, {applied->label}})));
+    showCaption();
+    showUndoState();
+}
+
+void MainWindow::copyChannels()
+{
+    if (!prepareEditCommand())
+        return;
+    const auto [first, last] = channelPage_->channelsToCopy();
+    QGuiApplication::clipboard()->setText(qs(copiedChannels(ws_.table, first, last)));
+    showStatus(qs(messages_.render({IdCopied, {channelNumberText(first), channelNumberText(last)}})));
+}
+
+void MainWindow::pasteChannels()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty() || !prepareWholeTable())
+        return;
+    const int first = ws_.edit.CurRow;
+    PasteOutcome outcome;
+    {
+        EditStep step(*history_, {IdEditPaste});
+        outcome = kd72::pasteChannels(ws_, first, ss(text));
+    }
+    if (outcome.lastRow > 0)
+        channelPage_->selectChannels(first, outcome.lastRow);
+    showStatus(qs(messages_.render({IdPasted, {outcome.pasted}})));
+    if (!outcome.refused.empty()) {
+        QStringList lines{qs(messages_.text(IdPasteRefusedLines))};
+        for (const UserMessage& refused : outcome.refused)
+            lines << qs(messages_.render(refused));
+        steps_.showError(this, withoutAccelerator(menu_->pasteChannels->text()), lines.join(QLatin1Char('\n')));
+    }
 }
 
 void MainWindow::connectCommands()
@@ -154,6 +352,10 @@ void MainWindow::connectCommands()
         connect(m.skin[at], &QAction::triggered, this, [this, number] { selectSkin(number); });
     }
     connect(m.fastTransfer, &QAction::triggered, this, &MainWindow::setFastTransfer);
+    connect(m.undo, &QAction::triggered, this, &MainWindow::undo);
+    connect(m.redo, &QAction::triggered, this, &MainWindow::redo);
+    connect(m.copyChannels, &QAction::triggered, this, &MainWindow::copyChannels);
+    connect(m.pasteChannels, &QAction::triggered, this, &MainWindow::pasteChannels);
     connect(m.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
 
@@ -184,14 +386,24 @@ void MainWindow::firstShow()
         pages_->setCurrentIndex(0);
     if (ws_.language >= 1 && ws_.language <= 3)
         loadLanguage(QString::fromLatin1(packNameAtStart(ws_.language).data()));
+    channelPage_->showMarks(true);
 }
 
-void MainWindow::showBandCaption() { setWindowTitle(qs(bandCaption(ws_.bands))); }
+void MainWindow::showBandCaption()
+{
+    caption_ = qs(bandCaption(ws_.bands));
+    bandInCaption_ = true;
+    showCaption();
+}
 
 void MainWindow::showError(const QString& message)
 {
     steps_.showError(this, QApplication::applicationName().trimmed(), message);
 }
+
+void MainWindow::showError(const UserMessage& message) { showError(qs(messages_.render(message))); }
+
+void MainWindow::showConversionError(const ConversionError& error) { showError(conversionMessage(error, ws_)); }
 
 void MainWindow::showFileError(const UserMessage& message)
 {
@@ -201,21 +413,16 @@ void MainWindow::showFileError(const UserMessage& message)
 bool MainWindow::prepareWholeTable()
 {
     pages_->setCurrentIndex(0);
-    try {
-        channelPage_->commitTyping();
-    } catch (const ConversionError& error) {
-        showError(QString::fromStdString(error.what()));
-        return false;
-    }
-    channelPage_->hideEditors();
-    return true;
+    return prepareEditCommand();
 }
 
-// An open tone list would otherwise stay over the grid behind the question
+// An open tone list would otherwise stay over the grid behind the questions
 // and after Cancel.
 void MainWindow::newTable()
 {
     channelPage_->hideToneList();
+    if (!unsavedChangesMayGo())
+        return;
     confirm(PendingNewTable);
 }
 
@@ -228,6 +435,7 @@ void MainWindow::confirm(int code)
     if (steps_.exec(*message_) != QDialog::Accepted)
         return;
     try {
+        const EditStep step(*history_, {code == PendingNewTable ? IdEditNew : IdEditClear});
         if (code == PendingNewTable)
             channelPage_->clearFrequencyEditor();
         acceptPending(ws_);
@@ -235,8 +443,14 @@ void MainWindow::confirm(int code)
         if (code == PendingClearChannels)
             channelPage_->hideEditors();
     } catch (const ConversionError& error) {
-        showError(QString::fromStdString(error.what()));
+        showConversionError(error);
     }
+    // A new set-up has nothing to lose yet.
+    if (code == PendingNewTable) {
+        history_->markSaved();
+        currentFile_.clear();
+    }
+    showCaption();
 }
 
 void MainWindow::notice(const QString& text)
@@ -252,7 +466,7 @@ void MainWindow::writeRadio() { openTransfer(false); }
 
 void MainWindow::openTransfer(bool reading)
 {
-    if (!prepareWholeTable())
+    if (!prepareWholeTable() || (reading && !unsavedChangesMayGo()))
         return;
     PortSetup setup;
     setup.port = choices_.port;
@@ -269,34 +483,85 @@ void MainWindow::openTransfer(bool reading)
     }
     QAction* item = reading ? menu_->readRadio : menu_->writeRadio;
     QToolButton* button = reading ? toolbar_->readButton : toolbar_->writeButton;
-    transfer_->prepareFor(reading ? TransferKind::Read : TransferKind::Write, item->text(), button->text());
+    transfer_->prepareFor(reading ? TransferKind::Read : TransferKind::Write, withoutAccelerator(item->text()),
+                          button->text());
+    // Each transfer is one undo step; one that succeeded leaves the set-up
+    // as the radio has it, which is nothing to save.
+    EditStep step(*history_, {reading ? IdEditRead : IdEditWrite});
+    const auto finished = connect(transfer_, &TransferDialog::transferFinished, this, [&](TransferOutcome outcome) {
+        step.record();
+        if (outcome == TransferOutcome::Succeeded) {
+            history_->markSaved();
+            if (reading)
+                currentFile_.clear();
+        }
+        showCaption();
+    });
     steps_.exec(*transfer_);
+    disconnect(finished);
 }
 
-void MainWindow::saveFile()
+bool MainWindow::saveFile()
 {
     if (!prepareWholeTable())
-        return;
-    const QString chosen = steps_.saveFileName(this, QString::fromUtf8("保存"), QString::fromUtf8(ChannelFileFilter));
-    if (chosen.isEmpty())
-        return;
-    if (auto error = saveChannelFile(ss(withChannelFileExtension(chosen)), ws_))
+        return false;
+    QString path;
+    for (;;) {
+        const QString chosen =
+            steps_.saveFileName(this, QString::fromUtf8("保存"), QString::fromUtf8(ChannelFileFilter));
+        if (chosen.isEmpty())
+            return false;
+        path = withChannelFileExtension(chosen);
+        if (!replacesAnotherFile(path) || mayReplace(path))
+            break;
+    }
+    if (auto error = saveChannelFile(ss(path), ws_)) {
         showFileError(*error);
+        return false;
+    }
+    currentFile_ = path;
+    history_->markSaved();
+    showCaption();
+    showStatus(qs(messages_.render({IdSaved, {ss(QFileInfo(path).fileName())}})));
+    return true;
+}
+
+// The dialog's name may have had ".r40" added, so it cannot ask itself; the
+// file last opened or saved is the user's own and is replaced without asking.
+bool MainWindow::replacesAnotherFile(const QString& path) const
+{
+    const QFileInfo target(path);
+    return target.exists() &&
+           (currentFile_.isEmpty() || target.canonicalFilePath() != QFileInfo(currentFile_).canonicalFilePath());
+}
+
+bool MainWindow::mayReplace(const QString& path)
+{
+    const QStringList buttons{qs(messages_.text(IdButtonReplace)), qs(messages_.text(IdButtonCancel))};
+    const QString question = qs(messages_.render({IdReplaceFile, {ss(QFileInfo(path).fileName())}}));
+    return steps_.ask(this, qs(notices_.ConfirmTitle), question, buttons) == 0;
 }
 
 void MainWindow::openFile()
 {
-    if (!prepareWholeTable())
+    if (!prepareWholeTable() || !unsavedChangesMayGo())
         return;
     const QString chosen = steps_.openFileName(this, QString::fromUtf8("打开"), QString::fromUtf8(ChannelFileFilter));
     if (chosen.isEmpty())
         return;
-    if (auto error = openChannelFile(ss(chosen), ws_)) {
-        showFileError(*error);
-        return;
+    const std::string name = ss(QFileInfo(chosen).fileName());
+    {
+        const EditStep step(*history_, {IdEditOpen, {name}});
+        if (auto error = openChannelFile(ss(chosen), ws_)) {
+            showFileError(*error);
+            return;
+        }
     }
+    currentFile_ = chosen;
+    history_->markSaved();
     showBandCaption();
     channelPage_->hideEditors();
+    showStatus(qs(messages_.render({IdOpened, {name}})));
 }
 
 void MainWindow::selectPort(int port)
@@ -354,9 +619,14 @@ void MainWindow::loadLanguage(const QString& name)
     if (!pack)
         return;
     applyPack(*pack, ws_);
+    // A switch of language is no change of the set-up.
+    history_->wordsChanged();
     notices_ = NoticeTexts::fromPack(*pack);
     messages_ = MessageTexts(*pack);
     applyTexts([&pack](int id) { return qs(pack->text(id)); });
+    statusLine_->clear();
+    channelPage_->showMarks(true);
+    layOutStatusBar();
 }
 
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)
@@ -382,6 +652,7 @@ void MainWindow::applySettings()
         menu_->language[static_cast<std::size_t>(settings.lang - 1)]->setChecked(true);
     setFastTransfer(settings.fastTransfer);
     restoreBandLists(settings, ws_.bands);
+    offerDefaultBand(ws_.bands);
 }
 
 void MainWindow::writeSettingsFile()

@@ -52,8 +52,11 @@ TEST_F(Startup, FirstStartShowsDefaults)
     EXPECT_TRUE(menu.skin[0]->isChecked());
     EXPECT_TRUE(menu.language[0]->isChecked());
     EXPECT_FALSE(menu.fastTransfer->isChecked());
-    for (int i = 0; i < BandListCount; ++i)
-        EXPECT_TRUE(ws().bands.items(static_cast<BandList>(i)).empty());
+    // Every band list offers the radio's factory range, so channels can be typed at once.
+    for (int i = 0; i < BandListCount; ++i) {
+        EXPECT_EQ(ws().bands.items(static_cast<BandList>(i)), std::vector<std::string>{"400-470MHz"});
+        EXPECT_EQ(ws().bands.text(static_cast<BandList>(i)), "400-470MHz");
+    }
 
     // The other three windows belong to the main window, which came first.
     EXPECT_EQ(windows->aboutDialog().parent(), &mainWindow());
@@ -73,6 +76,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"N13", "双头通信"},       {"Chinese1", "中文"},      {"English1", "English"},
         {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
+        {"Undo1", "撤销(&U)"},     {"Redo1", "重做(&D)"},     {"CopyChannels1", "复制信道(&C)"},
+        {"PasteChannels1", "粘贴信道(&V)"},
     };
     // clang-format on
     for (const auto& [name, caption] : items) {
@@ -91,7 +96,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         ASSERT_NE(menu, nullptr) << name;
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
-    // Separators: before Exit, between the radio and page commands, before "其它功能(&T)".
+    // Separators: before Exit, after undo and redo, after copy and paste, between the radio and page
+    // commands, before "其它功能(&T)".
     auto kinds = [](QMenu* menu) {
         QString shape;
         for (QAction* action : menu->actions())
@@ -99,7 +105,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         return shape;
     };
     EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
-    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-xx-xx-x"));
 }
 
 TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)

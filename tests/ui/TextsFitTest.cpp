@@ -1,15 +1,18 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include "WindowFixture.h"
+#include "base/MessageIds.h"
 #include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChannelGrid.h"
+#include "ui/ChannelPage.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -112,6 +115,48 @@ TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());
+    }
+}
+
+// The longest status lines of an edit fit beside the maker's line and the
+// current channel.
+TEST_P(TextsFit, StatusLinesFitTheStatusBar)
+{
+    ws().edit.CurRow = ChannelCount;
+    mainWindow().channelPage().showMarks();
+    auto* line = mainWindow().findChild<QLabel*>("StatusLine");
+    ASSERT_NE(line, nullptr);
+    const MessageTexts& texts = mainWindow().messages();
+    const UserMessage longest[] = {
+        {IdMovedIntoBand, {"435.12345", "470.00000", "400-470MHz"}},
+        {IdUndone, {UserMessage{IdEditChannels, {"100", "199"}}}},
+        {IdCopied, {"100", "199"}},
+    };
+    for (const UserMessage& message : longest) {
+        mainWindow().showStatus(QString::fromStdString(texts.render(message)));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->text().toStdString();
+    }
+}
+
+// A whole frequency text shows in the frequency editor, in every skin: the
+// first digit stays in sight with the caret after the last.
+TEST_P(TextsFit, FrequencyEditorShowsAWholeFrequency)
+{
+    auto* editor = mainWindow().findChild<QLineEdit*>("bsSkinEdit1");
+    ASSERT_NE(editor, nullptr);
+    for (QAction* skin : mainWindow().menu().skin) {
+        skin->trigger();
+        editor->show();
+        for (const QString& text : {QStringLiteral("888.88888"), QStringLiteral("435.12500")}) {
+            editor->setText(text);
+            editor->end(false);
+            // QLineEdit keeps 2 px inside each side and one for the caret.
+            EXPECT_LE(editor->fontMetrics().horizontalAdvance(text) + 5, editor->width())
+                << skin->text().toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(editor->cursorPositionAt(QPoint(3, editor->height() / 2)), 0)
+                << skin->text().toStdString() << ": " << text.toStdString();
+        }
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(Transfer, ReadOpensDialogWithCaptionsAndFillsTable)
         EXPECT_FALSE(dialog.startButton().isEnabled());
     });
     mainWindow().menu().readRadio->trigger();
-    EXPECT_EQ(caption, QString::fromUtf8("频率读出(&R)"));
+    EXPECT_EQ(caption, QString::fromUtf8("频率读出"));  // the menu's accelerator is no part of a title
     EXPECT_EQ(startCaption, QString::fromUtf8("读频"));
     EXPECT_EQ(maximum, 203);
     TransferDialog& dialog = windows->transferDialog();
@@ -69,7 +69,7 @@ TEST_F(Transfer, WriteTakesItsCaptionsFromTheWriteCommands)
     onModal = runOneTransfer();
     mainWindow().menu().writeRadio->trigger();
     EXPECT_EQ(windows->transferDialog().kind(), TransferKind::Write);
-    EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入(&W)"));
+    EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入"));
     EXPECT_EQ(windows->transferDialog().startButton().text(), QString::fromUtf8("写频"));
 }
 

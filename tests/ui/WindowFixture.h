@@ -125,7 +125,14 @@ protected:
     int confirmAnswer = QDialog::Accepted;
     std::vector<QString> messagesShown;
     std::vector<QString> errorsShown;
+    std::vector<QString> questionsAsked;  // "title|question"
     QString chosenFile;
+    // The answer to a question, as the index of a button. By default the
+    // command goes on as if nobody had asked: unsaved changes are
+    // discarded ("Save", "Don't save", "Cancel"), a file is replaced
+    // ("Replace", "Cancel").
+    std::function<int(const QString& question, const QStringList& buttons)> onQuestion =
+        [](const QString&, const QStringList& buttons) { return buttons.size() == 3 ? 1 : 0; };
 
     void startWindows(TransferBackend& backend)
     {
@@ -146,6 +153,10 @@ protected:
         steps.saveFileName = steps.openFileName;
         steps.showError = [this](QWidget*, const QString& title, const QString& message) {
             errorsShown.push_back(title + QStringLiteral("|") + message);
+        };
+        steps.ask = [this](QWidget*, const QString& title, const QString& question, const QStringList& buttons) {
+            questionsAsked.push_back(title + QStringLiteral("|") + question);
+            return onQuestion(question, buttons);
         };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
         mainWindow().show();
