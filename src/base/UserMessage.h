@@ -14,7 +14,9 @@ struct MessageArgument;
 // into words only where it is shown, in the display language of that moment.
 struct UserMessage {
     UserMessage() = default;
-    UserMessage(int id, std::vector<MessageArgument> arguments = {});
+    // Both are defined below, where MessageArgument is complete.
+    UserMessage(int id);
+    UserMessage(int id, std::vector<MessageArgument> arguments);
 
     int id = 0;
     std::vector<MessageArgument> arguments;
@@ -43,6 +45,8 @@ struct MessageArgument {
 private:
     static std::string decimalText(long long number);
 };
+
+inline UserMessage::UserMessage(int id) : id(id) {}
 
 inline UserMessage::UserMessage(int id, std::vector<MessageArgument> arguments)
     : id(id), arguments(std::move(arguments))

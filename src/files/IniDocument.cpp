@@ -14,14 +14,12 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b)
+std::string lowered(std::string_view name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
+    std::string text(name);
+    for (char& c : text)
+        c = lower(c);
+    return text;
 }
 
 }  // namespace
@@ -56,17 +54,21 @@ IniDocument::IniDocument(const std::vector<std::string>& lines)
         const auto equals = raw.find('=');
         if (!inSection || equals == std::string::npos)
             continue;
-        entries_.push_back({section, std::string(trimmed(std::string_view(raw).substr(0, equals), isBlank)),
-                            std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters))});
+        keep(section, trimmed(std::string_view(raw).substr(0, equals), isBlank),
+             std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters)));
     }
+}
+
+// The first value of a key counts.
+void IniDocument::keep(std::string_view section, std::string_view key, std::string value)
+{
+    values_.try_emplace({lowered(section), lowered(key)}, std::move(value));
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
 {
-    for (const Entry& entry : entries_)
-        if (sameName(entry.section, section) && sameName(entry.key, key))
-            return entry.value;
-    return std::nullopt;
+    const auto found = values_.find(std::pair{lowered(section), lowered(key)});
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> IniDocument::integer(std::string_view section, std::string_view key) const
@@ -84,7 +86,7 @@ void IniDocument::addSection(std::string name)
 void IniDocument::add(std::string key, std::string value)
 {
     lines_.push_back(key + "=" + value);
-    entries_.push_back({currentSection_, std::move(key), std::move(value)});
+    keep(currentSection_, key, std::move(value));
 }
 
 void IniDocument::add(std::string key, int value) { add(std::move(key), integerText(value)); }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/UserMessage.h"
@@ -31,9 +33,19 @@ std::optional<UserMessage> readTextLines(const std::string& path, const TextFile
                                          std::vector<std::string>& lines,
                                          DamagedLines damaged = DamagedLines::RefuseFile);
 
+// The same for the bytes of a file already read; `name` is what the messages
+// call the file.
+std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::string_view bytes,
+                                           const TextFileLimits& limits, std::vector<std::string>& lines,
+                                           DamagedLines damaged = DamagedLines::RefuseFile);
+
 // Encodes `lines` (UTF-8), ends every one with CR LF and writes the file
 // atomically. Returns a message when a text has no code page 936 form or the
 // file cannot be written.
 std::optional<UserMessage> writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The bytes writeTextLines writes, or the number of the first line that has
+// no code page 936 form.
+std::variant<std::string, std::size_t> encodeTextLines(const std::vector<std::string>& lines);
 
 }  // namespace kd72

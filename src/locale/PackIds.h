@@ -27,6 +27,7 @@ enum PackId : int {
     IdFastTransfer = 200,
     IdCancelTransfer = 201,
     IdFileErrorTitle = 202,
+    IdPackWordsTitle = 409,  // title of the box that names the pack words not used
 };
 
 // The header texts of the channel table's columns 0 to 10.

@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 #include "base/NumberText.h"
 #include "files/ChannelFile.h"
@@ -353,10 +356,25 @@ void MainWindow::loadLanguage(const QString& name)
     const auto pack = LanguagePack::load(ss(programDir_), ss(name));
     if (!pack)
         return;
-    applyPack(*pack, ws_);
+    const std::vector<UserMessage> refused = applyPack(*pack, ws_);
     notices_ = NoticeTexts::fromPack(*pack);
     messages_ = MessageTexts(*pack);
     applyTexts([&pack](int id) { return qs(pack->text(id)); });
+    tellRefusedWords(pack->fileName(), refused);
+}
+
+// Once per pack, not at every switch back to its language.
+void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused)
+{
+    if (refused.empty() || !packsTold_.insert(packFile).second)
+        return;
+    QStringList lines;
+    for (const UserMessage& message : refused) {
+        const std::string text = messages_.render(message);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        lines << qs(text);
+    }
+    steps_.showError(this, qs(messages_.text(IdPackWordsTitle)), lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "files/SettingsFile.h"
 #include "locale/MessageTexts.h"
@@ -100,6 +103,8 @@ private:
     void showError(const QString& message);
     // A file could not be opened or saved: the message in the current language.
     void showFileError(const UserMessage& message);
+    // Some words of a pack were not used: says which, on standard error and in a box.
+    void tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused);
     void applySettings();
     void writeSettingsFile();
 
@@ -121,6 +126,7 @@ private:
     TransferDialog* transfer_ = nullptr;
     ConfirmDialog* message_ = nullptr;
     bool shown_ = false;
+    std::set<std::string> packsTold_;  // packs whose refused words were told
 };
 
 }  // namespace kd72::ui

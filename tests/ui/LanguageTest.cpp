@@ -71,5 +71,28 @@ TEST_F(Language, MissingPackTicksTheEntryButKeepsTheTexts)
     EXPECT_EQ(text(&mainWindow(), "fefs1"), QString::fromUtf8("文件(&F)"));
 }
 
+TEST_F(Language, PackWordsThatWouldBreakFilesAreToldOncePerPack)
+{
+    QFile pack(dir.filePath(QStringLiteral("english.dll")));
+    ASSERT_TRUE(pack.open(QIODevice::ReadOnly));
+    QByteArray texts = pack.readAll();
+    pack.close();
+    texts.replace("\n36\tHigh\n", "\n36\tHi|gh\n");
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pack.write(texts);
+    pack.close();
+
+    mainWindow().menu().language[1]->trigger();
+    EXPECT_EQ(ws().words.TextHigh, "High");
+    ASSERT_EQ(errorsShown.size(), 1u);
+    EXPECT_TRUE(errorsShown[0].startsWith(QStringLiteral("Language pack words not used|")));
+    EXPECT_TRUE(errorsShown[0].contains(QStringLiteral("\"english.dll\", text 36 \"Hi|gh\" holds \"|\"")))
+        << errorsShown[0].toStdString();
+
+    mainWindow().menu().language[0]->trigger();
+    mainWindow().menu().language[1]->trigger();
+    EXPECT_EQ(errorsShown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kd72::ui::test
