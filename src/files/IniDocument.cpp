@@ -14,11 +14,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string lowered(std::string_view name)
+// The key of a value: section and key in lower case.
+std::string valueKey(std::string_view section, std::string_view key)
 {
-    std::string text(name);
-    for (char& c : text)
-        c = lower(c);
+    std::string text;
+    text.reserve(section.size() + 1 + key.size());
+    for (char c : section)
+        text += lower(c);
+    text += '\n';
+    for (char c : key)
+        text += lower(c);
     return text;
 }
 
@@ -62,12 +67,12 @@ IniDocument::IniDocument(const std::vector<std::string>& lines)
 // The first value of a key counts.
 void IniDocument::keep(std::string_view section, std::string_view key, std::string value)
 {
-    values_.try_emplace({lowered(section), lowered(key)}, std::move(value));
+    values_.try_emplace(valueKey(section, key), std::move(value));
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
 {
-    const auto found = values_.find(std::pair{lowered(section), lowered(key)});
+    const auto found = values_.find(valueKey(section, key));
     return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace kd72 {
@@ -35,9 +34,10 @@ public:
 private:
     void keep(std::string_view section, std::string_view key, std::string value);
 
-    // By section and key in lower case: a file of many keys is read in a
-    // moment however many values are looked up.
-    std::map<std::pair<std::string, std::string>, std::string> values_;
+    // By section and key in lower case, joined by a line feed (which no name
+    // holds): a file of many keys is read in a moment however many values
+    // are looked up.
+    std::unordered_map<std::string, std::string> values_;
     std::vector<std::string> lines_;
     std::string currentSection_;
 };

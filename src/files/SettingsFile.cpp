@@ -123,8 +123,10 @@ std::array<std::string, 4> Settings::defaultPorts()
 
 Settings readSettings(const std::string& path)
 {
+    // Only a file is read: a pipe or a device of that name would hold up the start.
+    std::error_code ec;
     std::string bytes;
-    if (readFileBytes(path, SettingsLimits.maxBytes, bytes))
+    if (!fs::is_regular_file(path, ec) || readFileBytes(path, SettingsLimits.maxBytes, bytes))
         bytes.clear();
     return settingsFromBytes(bytes);
 }
