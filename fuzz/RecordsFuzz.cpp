@@ -1,6 +1,8 @@
 // The decoders of the radio's records: the first byte chooses one, the rest is
-// the hex text as a reply would bring it. What decodes and encodes again must
-// decode to the same.
+// the hex text as a reply would bring it. A decoded record encodes to one that
+// stays the same through decoding and encoding again. (The first encoding may
+// differ from what the radio sent: a tone of no known kind reads as an empty
+// cell, which is written as no tone.)
 
 #include "RoundTrip.h"
 #include "codec/BandLimitsRecord.h"
@@ -13,33 +15,25 @@ using namespace kd72;
 
 namespace {
 
-std::string optionState(const OptionModel& options)
-{
-    std::string state;
-    for (int box = 0; box < OptionBoxCount; ++box)
-        state += std::to_string(options.selected(static_cast<OptionBox>(box))) + ",";
-    for (int flag = 0; flag < OptionFlagCount; ++flag)
-        state += options.checked(static_cast<OptionFlag>(flag)) ? '1' : '0';
-    return state;
-}
-
 void channel(std::string_view record)
 {
     const Vocabulary words = Vocabulary::forLanguage(2);
-    const RowCells row = decodeChannelRecord(record, words);
-    const EncodedChannel encoded = encodeChannelRecord(row, words);
-    if (encoded.ok() && decodeChannelRecord(encoded.record, words) != row)
-        fuzz::fail("a channel record encodes to one that decodes differently");
+    const EncodedChannel encoded = encodeChannelRecord(decodeChannelRecord(record, words), words);
+    if (!encoded.ok())
+        return;
+    if (encodeChannelRecord(decodeChannelRecord(encoded.record, words), words).record != encoded.record)
+        fuzz::fail("a channel record the program wrote reads back as another");
 }
 
 void settings(std::string_view record)
 {
     OptionModel decoded;
     decodeSettingsRecord(record, decoded);
+    const std::string encoded = encodeSettingsRecord(decoded, "01");
     OptionModel again;
-    decodeSettingsRecord(encodeSettingsRecord(decoded, "01"), again);
-    if (optionState(again) != optionState(decoded))
-        fuzz::fail("a settings record encodes to one that decodes differently");
+    decodeSettingsRecord(encoded, again);
+    if (encodeSettingsRecord(again, "01") != encoded)
+        fuzz::fail("a settings record the program wrote reads back as another");
 }
 
 void optionByte(std::string_view record)

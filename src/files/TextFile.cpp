@@ -38,15 +38,6 @@ std::variant<std::string, UserMessage> decodeLine(std::string_view gbk, std::siz
 
 }  // namespace
 
-std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines, DamagedLines damaged)
-{
-    std::string bytes;
-    if (auto error = readFileBytes(path, limits.maxBytes, bytes))
-        return error;
-    return decodeTextLines(path, bytes, limits, lines, damaged);
-}
-
 std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::string_view bytes,
                                            const TextFileLimits& limits, std::vector<std::string>& lines,
                                            DamagedLines damaged)

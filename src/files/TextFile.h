@@ -25,16 +25,10 @@ enum class DamagedLines {
     LeaveOut,    // that line is dropped and the others are read
 };
 
-// Reads and decodes the whole file into UTF-8 `lines` (without line ends).
-// Returns a message naming the file, and the line where that applies, when
-// the file cannot be read, is too large, or has a damaged line that
-// `damaged` does not leave out.
-std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines,
-                                         DamagedLines damaged = DamagedLines::RefuseFile);
-
-// The same for the bytes of a file already read; `name` is what the messages
-// call the file.
+// Decodes the bytes of a whole file into UTF-8 `lines` (without line ends).
+// Returns a message naming the file (`name`: its path, or standard input),
+// and the line where that applies, when the bytes are more than the limit
+// or have a damaged line that `damaged` does not leave out.
 std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::string_view bytes,
                                            const TextFileLimits& limits, std::vector<std::string>& lines,
                                            DamagedLines damaged = DamagedLines::RefuseFile);
