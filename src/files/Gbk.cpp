@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "files/Utf8.h"
+
 namespace kd72 {
 
 namespace {
@@ -67,5 +69,17 @@ Recoded recode(std::string_view text, const char* to, const char* from)
 Recoded gbkToUtf8(std::string_view gbk) { return recode(gbk, "UTF-8", CodePage936); }
 
 Recoded utf8ToGbk(std::string_view utf8) { return recode(utf8, CodePage936, "UTF-8"); }
+
+std::string withCodePage936Form(std::string_view utf8)
+{
+    if (utf8ToGbk(utf8).ok())
+        return std::string(utf8);
+    std::string kept;
+    for (std::string_view rest = utf8; !rest.empty(); rest = utf8Skip(rest, 1)) {
+        const std::string_view character = utf8Prefix(rest, 1);
+        kept += utf8ToGbk(character).ok() ? character : std::string_view("?");
+    }
+    return kept;
+}
 
 }  // namespace kd72

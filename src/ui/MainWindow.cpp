@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -363,7 +364,8 @@ void MainWindow::loadLanguage(const QString& name)
     tellRefusedWords(pack->fileName(), refused);
 }
 
-// Once per pack, not at every switch back to its language.
+// Once per pack, not at every switch back to its language. The box waits for
+// the event loop, so that at start it stands over the window, not before it.
 void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused)
 {
     if (refused.empty() || !packsTold_.insert(packFile).second)
@@ -374,7 +376,9 @@ void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector
         std::fprintf(stderr, "%s\n", text.c_str());
         lines << qs(text);
     }
-    steps_.showError(this, qs(messages_.text(IdPackWordsTitle)), lines.join(QLatin1Char('\n')));
+    const QString title = qs(messages_.text(IdPackWordsTitle));
+    QTimer::singleShot(0, this,
+                       [this, title, text = lines.join(QLatin1Char('\n'))] { steps_.showError(this, title, text); });
 }
 
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)

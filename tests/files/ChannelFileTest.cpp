@@ -178,6 +178,19 @@ TEST_F(ChannelFileTest, SaveThenOpenRestoresEverything)
         EXPECT_EQ(opened.table.row(row), ws.table.row(row)) << "row " << row;
 }
 
+TEST_F(ChannelFileTest, ItemTextsTheFileCannotStoreDoNotStopTheSave)
+{
+    // A pack's band select and time-out texts are written after the index for people only.
+    ws.options.setItems(OptionBox::BandSelect, {"Band 2 😀", "Band 1 😀"});
+    ws.options.programSelect(OptionBox::BandSelect, 1);
+    const auto lines = savedLines(ws);
+    EXPECT_EQ(lines[15], "Band 1 Band 1 ?");
+    Workspace opened;
+    opened.language = 1;
+    ASSERT_FALSE(openChannelFile(path, opened));
+    EXPECT_EQ(opened.options.selected(OptionBox::BandSelect), 1);
+}
+
 TEST_F(ChannelFileTest, LoneLineFeedsAreLineEndsToo)
 {
     ws.table.setRow(5, exampleRow);

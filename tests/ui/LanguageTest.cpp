@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -83,14 +84,16 @@ TEST_F(Language, PackWordsThatWouldBreakFilesAreToldOncePerPack)
     pack.close();
 
     mainWindow().menu().language[1]->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(ws().words.TextHigh, "High");
     ASSERT_EQ(errorsShown.size(), 1u);
     EXPECT_TRUE(errorsShown[0].startsWith(QStringLiteral("Language pack words not used|")));
-    EXPECT_TRUE(errorsShown[0].contains(QStringLiteral("\"english.dll\", text 36 \"Hi|gh\" holds \"|\"")))
+    EXPECT_TRUE(errorsShown[0].contains(QStringLiteral("Language pack \"english.dll\", text 36 \"Hi|gh\" holds \"|\"")))
         << errorsShown[0].toStdString();
 
     mainWindow().menu().language[0]->trigger();
     mainWindow().menu().language[1]->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(errorsShown.size(), 1u);
 }
 
