@@ -66,7 +66,6 @@ protected:
     {
         Workspace ws;
         ws.language = 1;
-        ws.words = Vocabulary::forLanguage(1);
         ws.table.setRow(
             1, {"", "438.50000", "禁用", "438.50000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
         return std::get<std::string>(encodeTextLines(channelFileLines(ws)));
