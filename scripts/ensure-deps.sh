@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once.
 # Quiet when everything is already there. The widget tests measure texts, so
-# the fonts they are drawn in are part of the set-up.
+# the fonts they are drawn in are part of the set-up; Clang builds everything
+# a second time (scripts/build-clang.sh).
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libgtest-dev googletest
+packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev fonts-wqy-microhei fonts-dejavu-core locales)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)

@@ -16,9 +16,11 @@
 #include "app/Usage.h"
 #include "base/MessageIds.h"
 #include "files/ChannelFile.h"
+#include "files/FileBytes.h"
 #include "files/SettingsFile.h"
 #include "link/PortName.h"
 #include "link/PtyServer.h"
+#include "link/RadioMemory.h"
 #include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
 #include "link/TransferSession.h"
@@ -41,14 +43,17 @@ void say(const std::string& headline, const std::string& detail)
         std::fprintf(stderr, "  %s\n", detail.c_str());
 }
 
-// A workspace in `language` with the band lists the user had.
-std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir)
+// A workspace in `language` with the band lists the user had. Says which
+// words of the language's pack are not used.
+std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir,
+                                         const CommandLineTexts& texts)
 {
     auto ws = std::make_unique<Workspace>(settings.defaultPassword);
     ws->language = language;
     ws->words = Vocabulary::forLanguage(language);
     if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
-        applyPack(*pack, *ws);
+        for (const UserMessage& refused : applyPack(*pack, *ws))
+            std::fprintf(stderr, "%s\n", texts.render(refused).c_str());
     restoreBandLists(settings, ws->bands);
     return ws;
 }
@@ -97,7 +102,7 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
                 const std::string& programDir)
 {
     const int language = args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
-    auto ws = makeWorkspace(settings, language, programDir);
+    auto ws = makeWorkspace(settings, language, programDir, texts);
     if (!transfer(TransferKind::Read, *ws, args, settings, texts))
         return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
@@ -110,16 +115,23 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
 int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                  const std::string& programDir)
 {
-    const auto language = channelFileLanguage(args.file);
-    if (const auto* problem = std::get_if<UserMessage>(&language)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*problem));
+    const auto refuse = [&texts](const UserMessage& why) {
+        say(texts.text(IdCannotReadChannelFile), texts.render(why));
         return ExitUsage;
-    }
-    auto ws = makeWorkspace(settings, std::get<int>(language), programDir);
-    if (const auto error = openChannelFile(args.file, *ws)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*error));
-        return ExitUsage;
-    }
+    };
+    // Read once: a pipe or standard input cannot be read again.
+    const bool fromStandardInput = args.file == "-";
+    const MessageArgument name = fromStandardInput ? MessageArgument(UserMessage{IdStandardInput}) : args.file;
+    std::string bytes;
+    if (const auto error =
+            fromStandardInput ? readStandardInput(MaxChannelFileBytes, bytes) : readChannelFileBytes(args.file, bytes))
+        return refuse(*error);
+    const auto language = channelFileLanguage(name, bytes);
+    if (const auto* problem = std::get_if<UserMessage>(&language))
+        return refuse(*problem);
+    auto ws = makeWorkspace(settings, std::get<int>(language), programDir, texts);
+    if (const auto error = openChannelFile(name, bytes, *ws))
+        return refuse(*error);
     if (args.password) {
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
@@ -127,18 +139,37 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
     return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
 }
 
+// The radio's memory from the image file, or the factory image when there is
+// no such file yet; nullopt, having said why, when the file is no image.
+std::optional<RadioMemory> loadImage(const std::string& path, const CommandLineTexts& texts)
+{
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return RadioMemory::factoryImage();
+    std::string bytes;
+    // One byte more than an image lets a longer file be told for what it is.
+    if (const auto error = readFileBytes(path, RadioMemory::Size + 1, bytes)) {
+        say(texts.text(IdSimulatorFailed), texts.render(*error));
+        return std::nullopt;
+    }
+    auto memory = RadioMemory::fromImage(bytes);
+    if (!memory)
+        say(texts.text(IdSimulatorFailed), texts.render({IdNotRadioImage, {path}}));
+    return memory;
+}
+
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 {
-    RadioMemory memory = RadioMemory::factoryImage();
-    std::error_code ec;
-    if (!args.image.empty() && std::filesystem::exists(args.image, ec)) {
-        if (const std::string error = memory.load(args.image); !error.empty()) {
-            say(texts.text(IdSimulatorFailed), error);
-            return ExitFailed;
-        }
-    }
-    SimulatedRadio radio(memory);
-    PtyServer server(radio, {args.singleHead, args.pace ? ByteTime9600 : Micros{0}}, args.image);
+    const auto memory = loadImage(args.image, texts);
+    if (!memory)
+        return ExitFailed;
+    SimulatedRadio radio(*memory);
+    const auto saveImage = [&args, &texts](const RadioMemory& written) {
+        if (const auto error = writeFileAtomically(args.image, written.image()))
+            std::fprintf(stderr, "%s\n", texts.render(*error).c_str());
+    };
+    PtyServer server(radio, {args.singleHead, args.pace ? ByteTime9600 : Micros{0}},
+                     args.image.empty() ? std::function<void(const RadioMemory&)>() : saveImage);
     if (const std::string error = server.open(); !error.empty()) {
         say(texts.text(IdSimulatorFailed), error);
         return ExitFailed;

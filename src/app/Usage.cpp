@@ -14,7 +14,7 @@ const char* programUsage()
            "  --simulated-radio   a built-in simulated radio answers on every COM port\n"
            "read   reads the radio into the channel file OUT.r40\n"
            "         --lang N          file language: 1 Chinese, 2 English, 3 Traditional Chinese\n"
-           "write  writes the channel file IN.r40 into the radio\n"
+           "write  writes the channel file IN.r40 (- for standard input) into the radio\n"
            "         --password DDDDDD also sets the radio's six-digit password\n"
            "sim    serves a simulated radio on a pseudo-terminal and prints its path\n"
            "         --image FILE      keeps the radio's memory in FILE\n"

@@ -116,6 +116,16 @@ enum MessageId : int {
     IdPasteNotWord = 378,
     IdPasteBeyondLastChannel = 379,
     IdCopied = 380,
+    // Bad input: what cannot be saved over, read or used.
+    IdNotRegularFile = 400,
+    IdStandardInput = 401,
+    IdOptionRepeated = 402,
+    IdNotRadioImage = 403,
+    IdPackWordNotUsed = 404,
+    IdWordHoldsBar = 405,
+    IdWordHoldsControl = 406,
+    IdWordTooLong = 407,
+    IdWordNotCodePage936 = 408,
 };
 
 }  // namespace kd72

@@ -125,6 +125,16 @@ constexpr BuiltInText Texts[] = {
     {IdButtonDiscard, "不保存"},
     {IdButtonReplace, "替换"},
     {IdButtonCancel, "取消"},
+    {IdNotRegularFile, "该名称属于文件夹、设备或管道，不是普通文件"},
+    {IdStandardInput, "标准输入"},
+    {IdOptionRepeated, "选项重复：%1"},
+    {IdNotRadioImage, "“%1”不是 4096 字节的对讲机存储映像。"},
+    {IdPackWordNotUsed, "语言包“%1”的第 %2 号文字“%3”%4，不能用作信道词语，改用内置的“%5”。"},
+    {IdWordHoldsBar, "含有“|”"},
+    {IdWordHoldsControl, "含有控制字符"},
+    {IdWordTooLong, "超过 %1 个字符"},
+    {IdWordNotCodePage936, "含有代码页 936 无法存储的字符"},
+    {IdPackWordsTitle, "语言包词语未采用"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "files/FileBytes.h"
 #include "files/Utf8.h"
+#include "locale/ControlCharacters.h"
 
 namespace kd72 {
 
@@ -57,10 +58,10 @@ std::optional<LanguagePack> LanguagePack::load(const std::string& programDir, st
     std::string bytes;
     if (readFileBytes(file->string(), MaxPackBytes, bytes))
         return std::nullopt;
-    return parse(bytes);
+    return parse(bytes, file->filename().string());
 }
 
-std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
+std::optional<LanguagePack> LanguagePack::parse(std::string_view text, std::string fileName)
 {
     if (!isValidUtf8(text) || text.find('\0') != std::string_view::npos)
         return std::nullopt;
@@ -68,6 +69,7 @@ std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
         text.remove_prefix(3);
 
     LanguagePack pack;
+    pack.fileName_ = std::move(fileName);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -87,7 +89,9 @@ std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
     return pack;
 }
 
-std::string LanguagePack::text(int id) const
+std::string LanguagePack::text(int id) const { return withoutControlCharacters(heldText(id)); }
+
+std::string LanguagePack::heldText(int id) const
 {
     const auto found = texts_.find(id);
     return found == texts_.end() ? std::string() : found->second;

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/UserMessage.h"
 
 namespace kd72 {
 
@@ -24,13 +27,21 @@ public:
 
     // nullopt when there is no such pack or the file is no pack.
     static std::optional<LanguagePack> load(const std::string& programDir, std::string_view name);
-    static std::optional<LanguagePack> parse(std::string_view text);
+    // `fileName` is what messages about the pack call it.
+    static std::optional<LanguagePack> parse(std::string_view text, std::string fileName = {});
 
-    // The text of `id`; empty when the pack does not hold it.
+    // The text of `id` to be shown: without control characters but the tab,
+    // which a caption or a message cannot show. Empty when the pack does not
+    // hold it.
     std::string text(int id) const;
+    // The text of `id` exactly as the pack holds it.
+    std::string heldText(int id) const;
+    // The pack's file name, such as "english.dll".
+    const std::string& fileName() const { return fileName_; }
 
 private:
     std::map<int, std::string> texts_;
+    std::string fileName_;
 };
 
 // The pack of language 1, 2 or 3 as loaded at start ("Chinese", "english",
@@ -42,7 +53,9 @@ std::string_view packNameFromMenu(int language);
 // Puts the pack's texts into the workspace: the vocabulary words and the
 // table's column headers; rebuilds the APO, time-out and band
 // select items keeping their selections; and rewrites the words already in
-// the channel table into the pack's words.
-void applyPack(const LanguagePack& pack, Workspace& ws);
+// the channel table into the pack's words. A pack word that cannot stand in
+// a channel file is not used (the built-in word of ws.language stays);
+// returns a message for each, naming the pack text and why.
+std::vector<UserMessage> applyPack(const LanguagePack& pack, Workspace& ws);
 
 }  // namespace kd72

@@ -36,6 +36,7 @@ enum PackId : int {
     IdButtonDiscard = 390,
     IdButtonReplace = 391,
     IdButtonCancel = 392,
+    IdPackWordsTitle = 409,  // title of the box that names the pack words not used
 };
 
 // The header texts of the channel table's columns 0 to 10.

@@ -13,10 +13,14 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 #include "base/MessageIds.h"
 #include "base/NumberText.h"
@@ -618,7 +622,7 @@ void MainWindow::loadLanguage(const QString& name)
     const auto pack = LanguagePack::load(ss(programDir_), ss(name));
     if (!pack)
         return;
-    applyPack(*pack, ws_);
+    const std::vector<UserMessage> refused = applyPack(*pack, ws_);
     // A switch of language is no change of the set-up.
     history_->wordsChanged();
     notices_ = NoticeTexts::fromPack(*pack);
@@ -627,6 +631,24 @@ void MainWindow::loadLanguage(const QString& name)
     statusLine_->clear();
     channelPage_->showMarks(true);
     layOutStatusBar();
+    tellRefusedWords(pack->fileName(), refused);
+}
+
+// Once per pack, not at every switch back to its language. The box waits for
+// the event loop, so that at start it stands over the window, not before it.
+void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused)
+{
+    if (refused.empty() || !packsTold_.insert(packFile).second)
+        return;
+    QStringList lines;
+    for (const UserMessage& message : refused) {
+        const std::string text = messages_.render(message);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        lines << qs(text);
+    }
+    const QString title = qs(messages_.text(IdPackWordsTitle));
+    QTimer::singleShot(0, this,
+                       [this, title, text = lines.join(QLatin1Char('\n'))] { steps_.showError(this, title, text); });
 }
 
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)

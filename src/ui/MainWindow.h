@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "base/Listeners.h"
 #include "files/SettingsFile.h"
@@ -146,6 +149,8 @@ private:
     void showConversionError(const ConversionError& error);
     // A file could not be opened or saved: the message in the current language.
     void showFileError(const UserMessage& message);
+    // Some words of a pack were not used: says which, on standard error and in a box.
+    void tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused);
     void applySettings();
     void writeSettingsFile();
 
@@ -176,6 +181,7 @@ private:
     QString currentFile_;  // the channel file last opened or saved
     bool settlePending_ = false;
     std::vector<Subscription> changes_;
+    std::set<std::string> packsTold_;  // packs whose refused words were told
 };
 
 }  // namespace kd72::ui

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLineArgs.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 namespace {
@@ -37,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Sim", {"sim", "--single-head", "--image", "img", "--pace"}, true},
                     ParseCase{"SimNoPort", {"sim", "--port", "COM1"}, false},
                     ParseCase{"MissingValue", {"read", "-o", "x.r40", "--port"}, false},
-                    ParseCase{"NoVerb", {"--port", "COM1"}, false}),
+                    ParseCase{"NoVerb", {"--port", "COM1"}, false},
+                    ParseCase{"WriteStandardInput", {"write", "--port", "sim", "-"}, true},
+                    ParseCase{"PortTwice", {"read", "--port", "COM1", "--port", "COM2", "-o", "x"}, false},
+                    ParseCase{"OutputTwice", {"read", "--port", "COM1", "-o", "x", "-o", "y"}, false},
+                    ParseCase{"FlagTwice", {"write", "--port", "sim", "--fast", "--fast", "in.r40"}, false},
+                    ParseCase{"ImageTwice", {"sim", "--image", "a", "--image", "b"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -52,6 +58,13 @@ TEST(ParseCommandLineTest, KeepsTheValues)
     expected.password = "123456";
     expected.file = "in.r40";
     EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+}
+
+TEST(ParseCommandLineTest, NamesTheOptionGivenTwice)
+{
+    const auto parsed = parseCommandLine({"kd72", "read", "--port", "COM1", "-o", "x.r40", "--port", "COM2"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_EQ(std::get<UsageError>(parsed).reason, (UserMessage{IdOptionRepeated, {"--port"}}));
 }
 
 }  // namespace

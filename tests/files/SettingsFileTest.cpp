@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -158,6 +160,15 @@ TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
 {
     EXPECT_EQ(readText("\0\xFF\xFE[open]\r\ncom=2"s), Settings{});
     EXPECT_EQ(readText(std::string(2 * 1024 * 1024, 'x')), Settings{});
+}
+
+TEST_F(SettingsFileTest, PipeOfThatNameGivesDefaultsWithoutWaiting)
+{
+    // Reading a FIFO would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(readSettings(path), Settings{});
+    EXPECT_TRUE(writeSettings(path, Settings{}));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST_F(SettingsFileTest, DamagedLineCostsOnlyItsOwnKey)
