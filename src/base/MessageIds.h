@@ -84,6 +84,27 @@ enum MessageId : int {
     IdPortMissing = 279,
     IdOutputMissing = 280,
     IdInputMissing = 281,
+    // Transfers a user can trust: what happened, the band check, the read-back.
+    IdReadFailedNothingChanged = 300,
+    IdReadCancelledNothingChanged = 301,
+    IdWriteFailed = 302,
+    IdWriteCancelled = 303,
+    IdWriteRefused = 304,
+    IdVerifyFoundDifferences = 305,
+    IdStepVerify = 306,
+    IdStepInVerify = 307,
+    IdRecordsDiffer = 308,
+    IdOutOfBandQuestion = 309,
+    IdOutOfBandWarning = 310,
+    IdOutOfBandRx = 311,
+    IdOutOfBandTx = 312,
+    IdStrictRefusal = 313,
+    IdReadSummary = 314,
+    IdWriteSummary = 315,
+    IdWriteVerifiedSummary = 316,
+    IdNoDisplay = 317,
+    IdDisplayNotSet = 318,
+    IdVerifyIncomplete = 320,
 };
 
 }  // namespace kd72

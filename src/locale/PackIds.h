@@ -27,6 +27,7 @@ enum PackId : int {
     IdFastTransfer = 200,
     IdCancelTransfer = 201,
     IdFileErrorTitle = 202,
+    IdVerifyAfterWrite = 319,
 };
 
 // The header texts of the channel table's columns 0 to 10.

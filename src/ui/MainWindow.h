@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "files/SettingsFile.h"
+#include "link/TransferResult.h"
 #include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
 #include "ui/ModalSteps.h"
@@ -31,10 +32,11 @@ struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
 struct MenuChoices {
-    int port = 1;       // 1 to 4
-    int commMode = 13;  // 12 single-head, 13 dual-head
-    int skin = 1;       // 1 to 3
-    bool fast = false;  // fast transfer
+    int port = 1;         // 1 to 4
+    int commMode = 13;    // 12 single-head, 13 dual-head
+    int skin = 1;         // 1 to 3
+    bool fast = false;    // fast transfer
+    bool verify = false;  // a write is read back and compared
 };
 
 // The main window (object name "Tform1"): menus, toolbar, the three pages and
@@ -62,11 +64,15 @@ public:
     void selectLanguage(int language);
     void selectSkin(int skin);
     void setFastTransfer(bool fast);
+    void setVerifyAfterWrite(bool verify);
     void showHelp();
     void showAbout();
 
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);
+
+    // A line in the status bar, until the next one.
+    void showStatus(const QString& text);
 
     const NoticeTexts& notices() const { return notices_; }
     const MainMenu& menu() const { return *menu_; }
@@ -94,8 +100,14 @@ private:
     bool prepareWholeTable();
     // Shows the confirmation dialog with the pending action `code`; OK carries it out.
     void confirm(int code);
-    void notice(const QString& text);
+    // A notice that only informs: OK, no Cancel; `details` in a list below.
+    void notice(const QString& text, const QStringList& details = {});
     void openTransfer(bool reading);
+    // Before a write: the frequencies outside the band in force, and whether
+    // to write anyway; true when there are none.
+    bool confirmFrequenciesOutsideBand();
+    // A transfer has ended: a success in the status bar, anything else in a notice.
+    void reportTransfer(TransferOutcome outcome);
     // A command ended in an error: the program's standard error box.
     void showError(const QString& message);
     // A file could not be opened or saved: the message in the current language.

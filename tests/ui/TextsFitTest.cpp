@@ -6,6 +6,9 @@
 #include <QToolButton>
 
 #include "WindowFixture.h"
+#include "base/MessageIds.h"
+#include "locale/LanguagePack.h"
+#include "locale/MessageTexts.h"
 #include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
@@ -111,6 +114,32 @@ TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
     const NoticeTexts& notices = mainWindow().notices();
     for (const std::string& text : {notices.ConfirmText, notices.PortFailText, notices.TransferFailText}) {
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
+        expectWholeTexts(windows->messageDialog());
+    }
+}
+
+// The notices that end a transfer and the question before a write, with a
+// list of details under them as the window shows them.
+TEST_P(TextsFit, TransferNoticesFitTheConfirmationDialogWithTheirDetails)
+{
+    const auto pack = LanguagePack::load(dir.path().toStdString(), packNameAtStart(GetParam().menuEntry + 1));
+    ASSERT_TRUE(pack);
+    const MessageTexts texts(*pack);
+    const QStringList details{QString::fromStdString(texts.render({IdStepChannel, {199}}))};
+    const UserMessage headlines[] = {
+        {IdReadFailedNothingChanged},
+        {IdReadCancelledNothingChanged},
+        {IdWriteFailed},
+        {IdWriteCancelled},
+        {IdWriteRefused},
+        {IdVerifyFoundDifferences},
+        {IdVerifyIncomplete},
+        {IdOutOfBandQuestion, {"400-470MHz"}},
+    };
+    for (const UserMessage& headline : headlines) {
+        windows->messageDialog().setMessage(QString::fromStdString(notices().NoticeTitle),
+                                            QString::fromStdString(texts.render(headline)), details,
+                                            ConfirmDialog::Kind::Notice);
         expectWholeTexts(windows->messageDialog());
     }
 }
