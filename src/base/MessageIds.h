@@ -105,6 +105,7 @@ enum MessageId : int {
     IdNoDisplay = 317,
     IdDisplayNotSet = 318,
     IdVerifyIncomplete = 320,
+    IdDisplayUnreachable = 321,
 };
 
 }  // namespace kd72

@@ -104,6 +104,7 @@ constexpr BuiltInText Texts[] = {
     {IdWriteVerifiedSummary, "已写入并校验无误，用时 %1 秒"},
     {IdNoDisplay, "窗口需要图形显示：%1。kd72 read、kd72 write 和 kd72 sim 不需要窗口（见 kd72 --help）。"},
     {IdDisplayNotSet, "没有设置 DISPLAY 或 WAYLAND_DISPLAY"},
+    {IdDisplayUnreachable, "无法连接图形显示 %1"},
     {IdVerifyAfterWrite, "写入后校验"},
     {IdVerifyIncomplete, "写频已完成，但读回校验未完成，无法确认对讲机中的数据。"},
 };
