@@ -5,13 +5,19 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace kd72::ui {
 
 namespace {
 
-// The historic window, and the larger one a list of details needs.
+// The historic window, and the wider one a list of details needs, which
+// grows with the list up to a height where the list scrolls instead.
 constexpr QSize PlainSize(334, 161);
-constexpr QSize DetailedSize(460, 330);
+constexpr int DetailedWidth = 460;
+constexpr int ListTop = 100;
+constexpr int FewestListLines = 3;
+constexpr int MostListLines = 10;
 constexpr QSize ButtonSize(75, 27);
 constexpr int ButtonGap = 21;
 constexpr int PlainQuestionOkLeft = 88;  // where OK always stood beside Cancel
@@ -39,7 +45,6 @@ ConfirmDialog::ConfirmDialog(QWidget* parent)
 
     details_ = new QListWidget(this);
     details_->setObjectName("DetailList");
-    details_->setGeometry(16, 100, DetailedSize.width() - 32, 176);
     details_->setWordWrap(true);
     details_->setSelectionMode(QAbstractItemView::NoSelection);
     details_->setFocusPolicy(Qt::NoFocus);
@@ -65,8 +70,11 @@ void ConfirmDialog::setMessage(const QString& title, const QString& text, const 
     details_->addItems(details);
 
     const bool detailed = !details.isEmpty();
-    const QSize size = detailed ? DetailedSize : PlainSize;
+    const int lines = std::clamp(static_cast<int>(details.size()), FewestListLines, MostListLines);
+    const int listHeight = lines * (details_->fontMetrics().lineSpacing() + 4) + 8;
+    const QSize size = detailed ? QSize(DetailedWidth, ListTop + listHeight + 66) : PlainSize;
     setFixedSize(size);
+    details_->setGeometry(16, ListTop, DetailedWidth - 32, listHeight);
     picture_->move(24, detailed ? 24 : 32);
     text_->setGeometry(80, detailed ? 16 : 24, size.width() - 80 - (detailed ? 16 : 13), detailed ? 76 : 65);
     text_->setAlignment(detailed ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

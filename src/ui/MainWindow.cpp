@@ -78,6 +78,11 @@ MainWindow::MainWindow(Workspace& ws, TransferBackend& backend, ModalSteps steps
     statusBar()->setObjectName("bsSkinStatusBar1");
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_, 1);
+    // A label of its own: a temporary message would go as soon as a menu opens.
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    statusLine_->setContentsMargins(0, 0, 12, 0);
+    statusBar()->addPermanentWidget(statusLine_);
     connectCommands();
 
     setFixedSize(769, 596);
@@ -250,7 +255,7 @@ void MainWindow::notice(const QString& text, const QStringList& details)
     steps_.exec(*message_);
 }
 
-void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text); }
+void MainWindow::showStatus(const QString& text) { statusLine_->setText(text); }
 
 bool MainWindow::confirmFrequenciesOutsideBand()
 {
@@ -274,7 +279,7 @@ void MainWindow::reportTransfer(TransferOutcome outcome)
         showStatus(qs(messages_.render(successSummary(result))));
         return;
     }
-    statusBar()->clearMessage();
+    showStatus({});
     QStringList details;
     for (const UserMessage& line : failureDetails(result))
         details << qs(messages_.render(line));

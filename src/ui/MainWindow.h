@@ -71,7 +71,7 @@ public:
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);
 
-    // A line in the status bar, until the next one.
+    // A line in the status bar, beside the maker's name, until the next one.
     void showStatus(const QString& text);
 
     const NoticeTexts& notices() const { return notices_; }
@@ -129,6 +129,7 @@ private:
     ChannelPage* channelPage_ = nullptr;
     BandsPage* bandsPage_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* statusLine_ = nullptr;
     AboutDialog* about_ = nullptr;
     TransferDialog* transfer_ = nullptr;
     ConfirmDialog* message_ = nullptr;

@@ -1,7 +1,7 @@
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -66,6 +66,8 @@ protected:
     FakeBackend backend;
 };
 
+QString statusLine(MainWindow& window) { return window.findChild<QLabel*>("StatusLine")->text(); }
+
 // Whatever ended the transfer reaches the notice: what it means for the
 // data, then where and why.
 TEST_P(TransferReport, NoticeNamesWhatHappened)
@@ -74,11 +76,12 @@ TEST_P(TransferReport, NoticeNamesWhatHappened)
     backend.outcome = c.result.outcome;
     backend.result = c.result;
     startWindows(backend);
+    mainWindow().showStatus(QStringLiteral("written in 5.0 s"));  // an earlier success no longer holds
     onModal = runOneTransfer();
     (c.kind == TransferKind::Read ? mainWindow().menu().readRadio : mainWindow().menu().writeRadio)->trigger();
     ASSERT_EQ(messagesShown.size(), 1u);
     EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().NoticeTitle + "|") + QString::fromUtf8(c.notice));
-    EXPECT_TRUE(mainWindow().statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(statusLine(mainWindow()).isEmpty());
 }
 
 // clang-format off
@@ -127,11 +130,11 @@ TEST_F(TransferStatus, SuccessPutsALineInTheStatusBar)
     startWindows(backend);
     onModal = runOneTransfer();
     mainWindow().readRadio();
-    EXPECT_EQ(mainWindow().statusBar()->currentMessage(), QString::fromUtf8("已读出 4 个信道，用时 6.1 秒"));
+    EXPECT_EQ(statusLine(mainWindow()), QString::fromUtf8("已读出 4 个信道，用时 6.1 秒"));
 
     backend.result.verified = true;
     mainWindow().writeRadio();
-    EXPECT_EQ(mainWindow().statusBar()->currentMessage(), QString::fromUtf8("已写入并校验无误，用时 6.1 秒"));
+    EXPECT_EQ(statusLine(mainWindow()), QString::fromUtf8("已写入并校验无误，用时 6.1 秒"));
     EXPECT_TRUE(messagesShown.empty());
 }
 
