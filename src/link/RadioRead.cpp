@@ -66,7 +66,7 @@ RadioReadout readRadio(BlockExchange& exchange, const Vocabulary& words, const P
     }
 
     readout.settings = exchange.readRecord(readRequest(SettingsAddress), TransferStep::Settings);
-    // Tried on options of its own: the workspace's change only when the whole read is in.
+    // Tried on options of its own; the workspace's change only once the whole read is in.
     decodeOrFail([&] {
         OptionModel trial;
         decodeSettingsRecord(readout.settings, trial);

@@ -38,15 +38,13 @@ struct TransferResult {
     TransferKind kind = TransferKind::Read;
     TransferOutcome outcome = TransferOutcome::Succeeded;
     TransferStep step = TransferStep::None;
-    int channel = 0;     // for TransferStep::Channel
-    UserMessage reason;  // why it did not succeed
-    // A write that was read back: whether it ended while reading back, and
-    // the records that read back differently from what was written.
-    bool verified = false;
-    bool inVerify = false;
-    std::vector<RecordName> differing;
-    Micros elapsed{0};      // from port reset to the last end of link
-    int channelsInUse = 0;  // a read: channels the radio holds
+    int channel = 0;                    // for TransferStep::Channel
+    UserMessage reason;                 // why it did not succeed
+    bool verified = false;              // a write read back and found as it was written
+    bool inVerify = false;              // it ended while a write was being read back
+    std::vector<RecordName> differing;  // the records that read back differently
+    Micros elapsed{0};                  // from port reset to the last end of link
+    int channelsInUse = 0;              // a read: channels the radio holds
 
     bool succeeded() const { return outcome == TransferOutcome::Succeeded; }
 };

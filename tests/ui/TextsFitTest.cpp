@@ -136,10 +136,12 @@ TEST_P(TextsFit, TransferNoticesFitTheConfirmationDialogWithTheirDetails)
         {IdVerifyIncomplete},
         {IdOutOfBandQuestion, {"400-470MHz"}},
     };
-    for (const UserMessage& headline : headlines) {
-        windows->messageDialog().setMessage(QString::fromStdString(notices().NoticeTitle),
-                                            QString::fromStdString(texts.render(headline)), details,
-                                            ConfirmDialog::Kind::Notice);
+    std::vector<std::string> shown{notices().PortFailText};
+    for (const UserMessage& headline : headlines)
+        shown.push_back(texts.render(headline));
+    for (const std::string& text : shown) {
+        windows->messageDialog().setMessage(QString::fromStdString(notices().NoticeTitle), QString::fromStdString(text),
+                                            details, ConfirmDialog::Kind::Notice);
         expectWholeTexts(windows->messageDialog());
     }
 }
