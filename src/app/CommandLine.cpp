@@ -23,8 +23,10 @@
 #include "link/RadioMemory.h"
 #include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
+#include "link/TransferReport.h"
 #include "link/TransferSession.h"
 #include "locale/LanguagePack.h"
+#include "model/BandCheck.h"
 #include "model/Workspace.h"
 #include "options/OptionModel.h"
 
@@ -41,6 +43,29 @@ void say(const std::string& headline, const std::string& detail)
     std::fprintf(stderr, "%s\n", headline.c_str());
     if (!detail.empty())
         std::fprintf(stderr, "  %s\n", detail.c_str());
+}
+
+void say(const std::string& headline, const std::vector<UserMessage>& details, const CommandLineTexts& texts)
+{
+    std::fprintf(stderr, "%s\n", headline.c_str());
+    for (const UserMessage& detail : details)
+        std::fprintf(stderr, "  %s\n", texts.render(detail).c_str());
+}
+
+// Before a write: the frequencies outside the band in force, on standard
+// error. Returns false when they refuse the write (--strict).
+bool checkBand(const Workspace& ws, const CommandLineArgs& args, const CommandLineTexts& texts)
+{
+    const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws);
+    if (outside.empty())
+        return true;
+    std::vector<UserMessage> lines;
+    for (const OutOfBandFrequency& frequency : outside)
+        lines.push_back(describeOutOfBand(frequency));
+    say(texts.render({IdOutOfBandWarning, {ws.bandTextInForce()}}), lines, texts);
+    if (args.strict)
+        say(texts.text(IdStrictRefusal), "");
+    return !args.strict;
 }
 
 // A workspace in `language` with the band lists the user had. Says which
@@ -73,6 +98,7 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     setup.device = portDevice(args.port, settings.ports);
     setup.singleHead = args.singleHead || settings.commode == 12;
     setup.fast = args.fast || settings.fastTransfer;
+    setup.verify = args.verify || settings.verifyAfterWrite;
     setup.accessCode = settings.accessCode;
     // The channel file names no first channel: it is found as the dialog finds it.
     if (kind == TransferKind::Write)
@@ -91,10 +117,13 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     }
     session.close();
     bar.finish();
+    const TransferResult& result = session.lastResult();
     if (outcome == TransferOutcome::Cancelled)
-        say(texts.text(IdTransferCancelled), texts.render(session.lastReason()));
+        say(texts.text(IdTransferCancelled), failureDetails(result), texts);
+    else if (!result.differing.empty())
+        say(texts.text(IdVerifyFoundDifferences), failureDetails(result), texts);
     else if (outcome == TransferOutcome::Failed)
-        say(texts.notices().TransferFailText, texts.render(session.lastReason()));
+        say(texts.notices().TransferFailText, failureDetails(result), texts);
     return outcome == TransferOutcome::Succeeded;
 }
 
@@ -136,6 +165,8 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
     }
+    if (!checkBand(*ws, args, texts))
+        return ExitUsage;
     return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
 }
 
@@ -194,6 +225,12 @@ int reportUsageError(const UsageError& error, const CommandLineTexts& texts)
 int reportUsageError(const UsageError& error, const std::string& programDir)
 {
     return reportUsageError(error, CommandLineTexts(programDir, readSettings(settingsFilePath(programDir)).lang));
+}
+
+std::string noDisplayMessage(const UserMessage& why, const std::string& programDir)
+{
+    const CommandLineTexts texts(programDir, readSettings(settingsFilePath(programDir)).lang);
+    return texts.render({IdNoDisplay, {why}}) + "\n";
 }
 
 int runCommandLine(int argc, char** argv, const std::string& programDir)

@@ -45,6 +45,10 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         args.fast = true;
     } else if (option == "--pace" && !transfer) {
         args.pace = true;
+    } else if (option == "--verify" && args.verb == Verb::Write) {
+        args.verify = true;
+    } else if (option == "--strict" && args.verb == Verb::Write) {
+        args.strict = true;
     } else if (!value) {
         return UserMessage{IdUnknownOptionOrValue, {std::string(option)}};
     } else if (option == "--port" && transfer) {

@@ -21,6 +21,8 @@ struct CommandLineArgs {
     std::optional<int> language;          // read: --lang 0..3
     std::string file;                     // read: -o OUT; write: IN
     std::optional<std::string> password;  // write: six digits
+    bool verify = false;                  // write: read back and compare
+    bool strict = false;                  // write: refuse frequencies outside the band
     std::string image;                    // sim: memory image file
     bool pace = false;                    // sim: bytes take their 9600-baud time
 

@@ -156,6 +156,7 @@ Settings settingsFromBytes(std::string_view bytes)
     if (auto code = ini.value("radio", "accesscode"); code && isAccessCode(*code))
         s.accessCode = upper(*code);
     s.fastTransfer = ini.integer("radio", "fast").value_or(0) != 0;
+    s.verifyAfterWrite = ini.integer("radio", "verify").value_or(0) != 0;
     for (std::size_t port = 0; port < portKeys.size(); ++port)
         if (auto device = ini.value("ports", portKeys[port]); device && !device->empty())
             s.ports[port] = *device;
@@ -192,6 +193,7 @@ std::vector<std::string> settingsLines(const Settings& settings)
     ini.add("defaultpassword", settings.defaultPassword);
     ini.add("accesscode", settings.accessCode);
     ini.add("fast", settings.fastTransfer ? 1 : 0);
+    ini.add("verify", settings.verifyAfterWrite ? 1 : 0);
     ini.addSection("ports");
     for (std::size_t port = 0; port < portKeys.size(); ++port)
         ini.add(portKeys[port], settings.ports[port]);

@@ -30,6 +30,7 @@ struct Settings {
     std::string accessCode = "4B5237715A";              // the handshake's hex text
     std::array<std::string, 4> ports = defaultPorts();  // the device behind COM1 to COM4
     bool fastTransfer = false;
+    bool verifyAfterWrite = false;  // a write is read back and compared
 
     static std::array<std::string, 4> defaultPorts();
 

@@ -27,6 +27,7 @@ enum PackId : int {
     IdFastTransfer = 200,
     IdCancelTransfer = 201,
     IdFileErrorTitle = 202,
+    IdVerifyAfterWrite = 319,
     // Editing: the Edit menu's entries and the buttons of its questions.
     IdMenuUndo = 385,
     IdMenuRedo = 386,

@@ -101,6 +101,8 @@ MainMenu::MainMenu(QMainWindow& window)
     optionsMenu->addSeparator();
     fastTransfer = addItem(optionsMenu, "Fast1", "快速传输");
     fastTransfer->setCheckable(true);
+    verifyAfterWrite = addItem(optionsMenu, "Verify1", "写入后校验");
+    verifyAfterWrite->setCheckable(true);
 
     QMenu* helpMenu = addMenu(bar, "H1", "帮助(&H)");
     help = addItem(helpMenu, "H2", "帮助(&H)...");

@@ -39,6 +39,7 @@ struct MainMenu {
     std::array<QAction*, 3> language;  // 中文, English, 中文(繁體)
     std::array<QAction*, 3> skin;      // 蓝色一族, 钢板, 咖啡
     QAction* fastTransfer;             // 快速传输
+    QAction* verifyAfterWrite;         // 写入后校验
     // 帮助(&H)
     QAction* help;   // 帮助(&H)...
     QAction* about;  // 关于(&A)...

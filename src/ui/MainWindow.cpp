@@ -27,9 +27,11 @@
 #include "editing/ChannelClipboard.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
+#include "link/TransferReport.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
 #include "model/ConversionMessage.h"
+#include "model/BandCheck.h"
 #include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
@@ -118,7 +120,7 @@ void MainWindow::attachDialogs(AboutDialog* about, TransferDialog* transfer, Con
     about_ = about;
     transfer_ = transfer;
     message_ = message;
-    transfer_->onTransferFailed = [this] { notice(qs(notices_.TransferFailText)); };
+    transfer_->onTransferEnded = [this](TransferOutcome outcome) { reportTransfer(outcome); };
 }
 
 void MainWindow::buildPages()
@@ -360,6 +362,7 @@ void MainWindow::connectCommands()
     connect(m.redo, &QAction::triggered, this, &MainWindow::redo);
     connect(m.copyChannels, &QAction::triggered, this, &MainWindow::copyChannels);
     connect(m.pasteChannels, &QAction::triggered, this, &MainWindow::pasteChannels);
+    connect(m.verifyAfterWrite, &QAction::triggered, this, &MainWindow::setVerifyAfterWrite);
     connect(m.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
 
@@ -457,11 +460,40 @@ void MainWindow::confirm(int code)
     showCaption();
 }
 
-void MainWindow::notice(const QString& text)
+void MainWindow::notice(const QString& text, const QStringList& details)
 {
-    message_->setMessage(qs(notices_.NoticeTitle), text);
+    message_->setMessage(qs(notices_.NoticeTitle), text, details, ConfirmDialog::Kind::Notice);
     ws_.edit.PendingAction = PendingNotice;
     steps_.exec(*message_);
+}
+
+bool MainWindow::confirmFrequenciesOutsideBand()
+{
+    const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws_);
+    if (outside.empty())
+        return true;
+    QStringList lines;
+    for (const OutOfBandFrequency& frequency : outside)
+        lines << qs(messages_.render(describeOutOfBand(frequency)));
+    const UserMessage question{IdOutOfBandQuestion, {ws_.bandTextInForce()}};
+    message_->setMessage(qs(notices_.ConfirmTitle), qs(messages_.render(question)), lines);
+    // OK goes on with the write and carries out nothing of its own.
+    ws_.edit.PendingAction = PendingNotice;
+    return steps_.exec(*message_) == QDialog::Accepted;
+}
+
+void MainWindow::reportTransfer(TransferOutcome outcome)
+{
+    const TransferResult result = backend_.lastResult();
+    if (outcome == TransferOutcome::Succeeded) {
+        showStatus(qs(messages_.render(successSummary(result))));
+        return;
+    }
+    showStatus({});
+    QStringList details;
+    for (const UserMessage& line : failureDetails(result))
+        details << qs(messages_.render(line));
+    notice(qs(messages_.render(failureHeadline(result))), details);
 }
 
 void MainWindow::readRadio() { openTransfer(true); }
@@ -472,17 +504,20 @@ void MainWindow::openTransfer(bool reading)
 {
     if (!prepareWholeTable() || (reading && !unsavedChangesMayGo()))
         return;
+    if (!reading && !confirmFrequenciesOutsideBand())
+        return;
     PortSetup setup;
     setup.port = choices_.port;
     setup.device = settings_.ports[static_cast<std::size_t>(choices_.port - 1)];
     setup.singleHead = choices_.commMode == 12;
     setup.fast = choices_.fast;
+    setup.verify = choices_.verify;
     setup.accessCode = settings_.accessCode;
     auto reason = backend_.testPort(setup);
     if (!reason)
         reason = backend_.openPort(setup);
     if (reason) {
-        notice(qs(notices_.PortFailText) + QStringLiteral("\n\n") + qs(messages_.render(*reason)));
+        notice(qs(notices_.PortFailText), {qs(messages_.render(*reason))});
         return;
     }
     QAction* item = reading ? menu_->readRadio : menu_->writeRadio;
@@ -606,6 +641,12 @@ void MainWindow::setFastTransfer(bool fast)
     menu_->fastTransfer->setChecked(fast);
 }
 
+void MainWindow::setVerifyAfterWrite(bool verify)
+{
+    choices_.verify = verify;
+    menu_->verifyAfterWrite->setChecked(verify);
+}
+
 // The name has no folder: the help file is looked for in the working folder.
 void MainWindow::showHelp()
 {
@@ -673,6 +714,7 @@ void MainWindow::applySettings()
     if (settings.lang >= 1 && settings.lang <= 3)
         menu_->language[static_cast<std::size_t>(settings.lang - 1)]->setChecked(true);
     setFastTransfer(settings.fastTransfer);
+    setVerifyAfterWrite(settings.verifyAfterWrite);
     restoreBandLists(settings, ws_.bands);
     offerDefaultBand(ws_.bands);
 }
@@ -685,6 +727,7 @@ void MainWindow::writeSettingsFile()
     settings.skin = choices_.skin;
     settings.lang = ws_.language;
     settings.fastTransfer = choices_.fast;
+    settings.verifyAfterWrite = choices_.verify;
     keepBandLists(ws_.bands, settings);
     if (auto error = writeSettings(settingsFilePath(ss(programDir_)), settings))
         showFileError(*error);

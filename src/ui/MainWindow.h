@@ -10,6 +10,7 @@
 
 #include "base/Listeners.h"
 #include "files/SettingsFile.h"
+#include "link/TransferResult.h"
 #include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
 #include "model/EditHistory.h"
@@ -38,10 +39,11 @@ struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
 struct MenuChoices {
-    int port = 1;       // 1 to 4
-    int commMode = 13;  // 12 single-head, 13 dual-head
-    int skin = 1;       // 1 to 3
-    bool fast = false;  // fast transfer
+    int port = 1;         // 1 to 4
+    int commMode = 13;    // 12 single-head, 13 dual-head
+    int skin = 1;         // 1 to 3
+    bool fast = false;    // fast transfer
+    bool verify = false;  // a write is read back and compared
 };
 
 // The main window (object name "Tform1"): menus, toolbar, the three pages and
@@ -71,6 +73,7 @@ public:
     void selectLanguage(int language);
     void selectSkin(int skin);
     void setFastTransfer(bool fast);
+    void setVerifyAfterWrite(bool verify);
     void showHelp();
     void showAbout();
     void undo();
@@ -141,8 +144,14 @@ private:
     bool mayReplace(const QString& path);
     // Shows the confirmation dialog with the pending action `code`; OK carries it out.
     void confirm(int code);
-    void notice(const QString& text);
+    // A notice that only informs: OK, no Cancel; `details` in a list below.
+    void notice(const QString& text, const QStringList& details = {});
     void openTransfer(bool reading);
+    // Before a write: the frequencies outside the band in force, and whether
+    // to write anyway; true when there are none.
+    bool confirmFrequenciesOutsideBand();
+    // A transfer has ended: a success in the status bar, anything else in a notice.
+    void reportTransfer(TransferOutcome outcome);
     // A command ended in an error: the program's standard error box.
     void showError(const QString& message);
     void showError(const UserMessage& message);

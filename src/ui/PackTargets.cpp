@@ -89,6 +89,7 @@ const PackTarget targets[] = {
     {145, W::Main, "bsSkinCheckRadioBox21", D::None},
     {148, W::About, "TaboutForm", D::None},
     {200, W::Main, "Fast1", D::None},
+    {319, W::Main, "Verify1", D::None},
     {385, W::Main, "Undo1", D::None},
     {386, W::Main, "Redo1", D::None},
     {387, W::Main, "CopyChannels1", D::None},

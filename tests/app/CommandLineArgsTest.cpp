@@ -30,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"ReadLanguageOutOfRange", {"read", "--port", "COM1", "--lang", "4", "-o", "x"}, false},
                     ParseCase{"ReadLanguageNotNumber", {"read", "--port", "COM1", "--lang", "1x", "-o", "x"}, false},
                     ParseCase{"Write", {"write", "--port", "/dev/ttyUSB0", "--password", "012345", "in.r40"}, true},
+                    ParseCase{"WriteVerifyStrict", {"write", "--verify", "--port", "sim", "--strict", "in.r40"}, true},
+                    ParseCase{"ReadVerify", {"read", "--port", "COM1", "--verify", "-o", "x.r40"}, false},
+                    ParseCase{"ReadStrict", {"read", "--port", "COM1", "--strict", "-o", "x.r40"}, false},
                     ParseCase{"WritePasswordFiveDigits", {"write", "--port", "sim", "--password", "01234", "in.r40"}, false},
                     ParseCase{"WritePasswordLetters", {"write", "--port", "sim", "--password", "01234a", "in.r40"}, false},
                     ParseCase{"WriteTwoFiles", {"write", "--port", "sim", "a.r40", "b.r40"}, false},
@@ -50,12 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseCommandLineTest, KeepsTheValues)
 {
     const auto parsed =
-        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "in.r40"});
+        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "--verify", "in.r40"});
     CommandLineArgs expected;
     expected.verb = CommandLineArgs::Verb::Write;
     expected.port = "COM3";
     expected.fast = true;
     expected.password = "123456";
+    expected.verify = true;
     expected.file = "in.r40";
     EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
 }

@@ -100,6 +100,32 @@ TEST_F(CommandLineTest, ReadsAndWritesTheSimulatorOverAPseudoTerminal)
     EXPECT_EQ(image->read(PasswordAddress, 6), (Bytes{2, 4, 6, 8, 0, 2}));
 }
 
+// A file read from the radio, with channel 1 moved above the band it holds.
+TEST_F(CommandLineTest, FrequenciesOutsideTheBandAreListedAndWrittenUnlessStrict)
+{
+    const std::string pty = startSim();
+    ASSERT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+    std::string file = contents(path("x.r40"));
+    const std::string inBand = "CH001 | 438.50000 | ";
+    ASSERT_NE(file.find(inBand), std::string::npos);
+    file.replace(file.find(inBand), inBand.size(), "CH001 | 480.00000 | ");
+    std::ofstream(path("y.r40"), std::ios::binary) << file;
+
+    // Not even the port is looked at: a missing port would give status 1.
+    EXPECT_EQ(run({"write", "--port", path("no-such-port"), "--strict", path("y.r40")}), 2);
+    EXPECT_EQ(contents(path("run.err")),
+              "以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n因为 --strict，没有写入。\n");
+
+    ASSERT_EQ(run({"write", "--port", pty, "--fast", "--verify", path("y.r40")}), 0) << contents(path("run.err"));
+    EXPECT_TRUE(
+        contents(path("run.err")).starts_with("以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n"));
+    sim->signal(SIGTERM);
+    ASSERT_EQ(sim->wait(), 0);
+    RadioMemory image;
+    ASSERT_EQ(image.load(path("radio.img")), "");
+    EXPECT_EQ(image.read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
+}
+
 TEST_F(CommandLineTest, FailedReadLeavesAnExistingFileAsItWas)
 {
     std::ofstream(path("old.r40")) << "old";

@@ -52,6 +52,7 @@ TEST_F(Startup, FirstStartShowsDefaults)
     EXPECT_TRUE(menu.skin[0]->isChecked());
     EXPECT_TRUE(menu.language[0]->isChecked());
     EXPECT_FALSE(menu.fastTransfer->isChecked());
+    EXPECT_FALSE(menu.verifyAfterWrite->isChecked());
     // Every band list offers the radio's factory range, so channels can be typed at once.
     for (int i = 0; i < BandListCount; ++i) {
         EXPECT_EQ(ws().bands.items(static_cast<BandList>(i)), std::vector<std::string>{"400-470MHz"});
@@ -138,13 +139,14 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
 {
     writeFile(settingsPath(), "[open]\r\ncom=3\r\ncommode=12\r\nskin=2\r\nlang=9\r\n"
                               "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
-                              "[radio]\r\nfast=1\r\n");
+                              "[radio]\r\nfast=1\r\nverify=1\r\n");
     startWindows(backend);
     const MainMenu& menu = mainWindow().menu();
     EXPECT_TRUE(menu.port[2]->isChecked());
     EXPECT_TRUE(menu.singleHead->isChecked());
     EXPECT_TRUE(menu.skin[1]->isChecked());
     EXPECT_TRUE(menu.fastTransfer->isChecked());
+    EXPECT_TRUE(menu.verifyAfterWrite->isChecked());
     for (QAction* language : menu.language)
         EXPECT_FALSE(language->isChecked());
     EXPECT_EQ(ws().language, 0);
@@ -157,6 +159,7 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
     menu.dualHead->trigger();
     menu.skin[2]->trigger();
     menu.fastTransfer->trigger();
+    menu.verifyAfterWrite->trigger();
     menu.quit->trigger();
 
     const Settings saved = readSettings(settingsPath().toStdString());
@@ -164,6 +167,7 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
     EXPECT_EQ(saved.commode, 13);
     EXPECT_EQ(saved.skin, 3);
     EXPECT_FALSE(saved.fastTransfer);
+    EXPECT_FALSE(saved.verifyAfterWrite);
     EXPECT_EQ(saved.bands[0].items.size(), 2u);
     EXPECT_EQ(saved.bands[0].selected, 1);
 }

@@ -8,6 +8,8 @@
 
 #include "WindowFixture.h"
 #include "base/MessageIds.h"
+#include "locale/LanguagePack.h"
+#include "locale/MessageTexts.h"
 #include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
@@ -157,6 +159,34 @@ TEST_P(TextsFit, FrequencyEditorShowsAWholeFrequency)
             EXPECT_EQ(editor->cursorPositionAt(QPoint(3, editor->height() / 2)), 0)
                 << skin->text().toStdString() << ": " << text.toStdString();
         }
+    }
+}
+
+// The notices that end a transfer and the question before a write, with a
+// list of details under them as the window shows them.
+TEST_P(TextsFit, TransferNoticesFitTheConfirmationDialogWithTheirDetails)
+{
+    const auto pack = LanguagePack::load(dir.path().toStdString(), packNameAtStart(GetParam().menuEntry + 1));
+    ASSERT_TRUE(pack);
+    const MessageTexts texts(*pack);
+    const QStringList details{QString::fromStdString(texts.render({IdStepChannel, {199}}))};
+    const UserMessage headlines[] = {
+        {IdReadFailedNothingChanged},
+        {IdReadCancelledNothingChanged},
+        {IdWriteFailed},
+        {IdWriteCancelled},
+        {IdWriteRefused},
+        {IdVerifyFoundDifferences},
+        {IdVerifyIncomplete},
+        {IdOutOfBandQuestion, {"400-470MHz"}},
+    };
+    std::vector<std::string> shown{notices().PortFailText};
+    for (const UserMessage& headline : headlines)
+        shown.push_back(texts.render(headline));
+    for (const std::string& text : shown) {
+        windows->messageDialog().setMessage(QString::fromStdString(notices().NoticeTitle), QString::fromStdString(text),
+                                            details, ConfirmDialog::Kind::Notice);
+        expectWholeTexts(windows->messageDialog());
     }
 }
 

@@ -91,16 +91,23 @@ TEST_F(Transfer, RestoringTheMinimisedDialogIsNoNewOpening)
     EXPECT_EQ(preparedAfterRestore, 1);
 }
 
-TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
+TEST_F(Transfer, FailureShowsOneNoticeWithItsReasonAndAllowsAnotherStart)
 {
     backend.outcome = TransferOutcome::Failed;
+    backend.result.step = TransferStep::Channel;
+    backend.result.channel = 30;
+    backend.result.reason = {IdNoReply};
     startWindows(backend);
     onModal = runOneTransfer();
     mainWindow().readRadio();
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().NoticeTitle + "|" + notices().TransferFailText));
+    EXPECT_EQ(messagesShown[0],
+              QString::fromStdString(notices().NoticeTitle + "|" + MessageTexts().text(IdReadFailedNothingChanged) +
+                                     "\n信道 30：没有应答"));
     EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
     EXPECT_TRUE(windows->transferDialog().startButton().isEnabled());
+    // A notice only informs: OK, and no Cancel.
+    EXPECT_TRUE(windows->messageDialog().findChild<QPushButton*>("bsSkinButton2")->isHidden());
 }
 
 TEST_F(Transfer, CloseDuringTransferCancelsAndFrameCloseIsRefused)

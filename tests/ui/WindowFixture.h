@@ -57,6 +57,7 @@ class FakeBackend : public TransferBackend {
 public:
     std::optional<UserMessage> portFailure;
     TransferOutcome outcome = TransferOutcome::Succeeded;
+    TransferResult result;                      // what lastResult() reports, with the outcome and kind of the last run
     std::function<void(Workspace&)> modelStep;  // applied through onModelThread
     bool holdUntilReleased = false;
 
@@ -78,15 +79,19 @@ public:
     }
     void closePort() override { ++closed; }
     void prepare(Workspace&) override { ++prepared; }
-    TransferOutcome run(TransferKind, Workspace& ws, const TransferHooks& hooks) override
+    TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override
     {
         ++runs;
+        result.kind = kind;
+        result.outcome = outcome;
         hooks.progress(1);
         if (holdUntilReleased) {
             std::unique_lock lock(mutex_);
             released_.wait(lock, [this] { return released || cancels > 0; });
-            if (cancels > 0)
+            if (cancels > 0) {
+                result.outcome = TransferOutcome::Cancelled;
                 return TransferOutcome::Cancelled;
+            }
         }
         if (modelStep)
             hooks.onModelThread([&] { modelStep(ws); });
@@ -98,6 +103,7 @@ public:
         ++cancels;
         released_.notify_all();
     }
+    TransferResult lastResult() const override { return result; }
     void release()
     {
         {
@@ -139,7 +145,10 @@ protected:
         ModalSteps steps;
         steps.exec = [this](QDialog& dialog) {
             if (auto* message = qobject_cast<ConfirmDialog*>(&dialog)) {
-                messagesShown.push_back(message->windowTitle() + QStringLiteral("|") + message->message());
+                QString shown = message->windowTitle() + QStringLiteral("|") + message->message();
+                for (const QString& line : message->details())
+                    shown += QStringLiteral("\n") + line;
+                messagesShown.push_back(shown);
                 return confirmAnswer;
             }
             if (onModal)
