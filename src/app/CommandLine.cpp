@@ -22,10 +22,13 @@
 #include "files/SettingsFile.h"
 #include "link/PortName.h"
 #include "link/PtyServer.h"
+#include "link/RadioMemory.h"
 #include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
+#include "link/TransferReport.h"
 #include "link/TransferSession.h"
 #include "locale/LanguagePack.h"
+#include "model/BandCheck.h"
 #include "model/Workspace.h"
 #include "options/OptionModel.h"
 
@@ -44,11 +47,27 @@ void say(const std::string& headline, const std::string& detail)
         std::fprintf(stderr, "  %s\n", detail.c_str());
 }
 
-void sayList(const std::string& headline, const std::vector<UserMessage>& items, const CommandLineTexts& texts)
+void say(const std::string& headline, const std::vector<UserMessage>& details, const CommandLineTexts& texts)
 {
     std::fprintf(stderr, "%s\n", headline.c_str());
-    for (const UserMessage& item : items)
-        std::fprintf(stderr, "  %s\n", texts.render(item).c_str());
+    for (const UserMessage& detail : details)
+        std::fprintf(stderr, "  %s\n", texts.render(detail).c_str());
+}
+
+// Before a write: the frequencies outside the band in force, on standard
+// error. Returns false when they refuse the write (--strict).
+bool checkBand(const Workspace& ws, const CommandLineArgs& args, const CommandLineTexts& texts)
+{
+    const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws);
+    if (outside.empty())
+        return true;
+    std::vector<UserMessage> lines;
+    for (const OutOfBandFrequency& frequency : outside)
+        lines.push_back(describeOutOfBand(frequency));
+    say(texts.render({IdOutOfBandWarning, {ws.bandTextInForce()}}), lines, texts);
+    if (args.strict)
+        say(texts.text(IdStrictRefusal), "");
+    return !args.strict;
 }
 
 // The language a file is written in: --lang, else the user's display language.
@@ -57,14 +76,29 @@ int fileLanguage(const CommandLineArgs& args, const Settings& settings)
     return args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
 }
 
-// A workspace in `language` with the band lists the user had.
-std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir)
+// What messages call an input: its path, or standard input for "-".
+MessageArgument inputName(const std::string& path)
+{
+    return path == "-" ? MessageArgument(UserMessage{IdStandardInput}) : MessageArgument(path);
+}
+
+// Reads an input once, so that a pipe or standard input ("-") works as a file does.
+std::optional<UserMessage> readInput(const std::string& path, std::size_t maxBytes, std::string& bytes)
+{
+    return path == "-" ? readStandardInput(maxBytes, bytes) : readFileBytes(path, maxBytes, bytes);
+}
+
+// A workspace in `language` with the band lists the user had. Says which
+// words of the language's pack are not used.
+std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir,
+                                         const CommandLineTexts& texts)
 {
     auto ws = std::make_unique<Workspace>(settings.defaultPassword);
     ws->language = language;
     ws->words = Vocabulary::forLanguage(language);
     if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
-        applyPack(*pack, *ws);
+        for (const UserMessage& refused : applyPack(*pack, *ws))
+            std::fprintf(stderr, "%s\n", texts.render(refused).c_str());
     restoreBandLists(settings, ws->bands);
     return ws;
 }
@@ -84,6 +118,7 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     setup.device = portDevice(args.port, settings.ports);
     setup.singleHead = args.singleHead || settings.commode == 12;
     setup.fast = args.fast || settings.fastTransfer;
+    setup.verify = args.verify || settings.verifyAfterWrite;
     setup.accessCode = settings.accessCode;
     // The channel file names no first channel: it is found as the dialog finds it.
     if (kind == TransferKind::Write)
@@ -102,17 +137,20 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     }
     session.close();
     bar.finish();
+    const TransferResult& result = session.lastResult();
     if (outcome == TransferOutcome::Cancelled)
-        say(texts.text(IdTransferCancelled), texts.render(session.lastReason()));
+        say(texts.text(IdTransferCancelled), failureDetails(result), texts);
+    else if (!result.differing.empty())
+        say(texts.text(IdVerifyFoundDifferences), failureDetails(result), texts);
     else if (outcome == TransferOutcome::Failed)
-        say(texts.notices().TransferFailText, texts.render(session.lastReason()));
+        say(texts.notices().TransferFailText, failureDetails(result), texts);
     return outcome == TransferOutcome::Succeeded;
 }
 
 int readCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                 const std::string& programDir)
 {
-    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir);
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
     if (!transfer(TransferKind::Read, *ws, args, settings, texts))
         return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
@@ -122,21 +160,25 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
     return ExitOk;
 }
 
-// The channel file `path` opened in the language it was saved under; says
-// why when it cannot be.
+// The channel file `path` (or standard input for "-") opened in the
+// language it was saved under; says why when it cannot be.
 std::unique_ptr<Workspace> openedChannelFile(const std::string& path, const Settings& settings,
                                              const CommandLineTexts& texts, const std::string& programDir)
 {
-    const auto language = channelFileLanguage(path);
-    if (const auto* problem = std::get_if<UserMessage>(&language)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*problem));
+    const auto refuse = [&texts](const UserMessage& why) {
+        say(texts.text(IdCannotReadChannelFile), texts.render(why));
         return nullptr;
-    }
-    auto ws = makeWorkspace(settings, std::get<int>(language), programDir);
-    if (const auto error = openChannelFile(path, *ws)) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(*error));
-        return nullptr;
-    }
+    };
+    const MessageArgument name = inputName(path);
+    std::string bytes;
+    if (const auto error = readInput(path, MaxChannelFileBytes, bytes))
+        return refuse(*error);
+    const auto language = channelFileLanguage(name, bytes);
+    if (const auto* problem = std::get_if<UserMessage>(&language))
+        return refuse(*problem);
+    auto ws = makeWorkspace(settings, std::get<int>(language), programDir, texts);
+    if (const auto error = openChannelFile(name, bytes, *ws))
+        return refuse(*error);
     return ws;
 }
 
@@ -150,7 +192,28 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
     }
+    if (!checkBand(*ws, args, texts))
+        return ExitUsage;
     return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
+}
+
+// The radio's memory from the image file, or the factory image when there is
+// no such file yet; nullopt, having said why, when the file is no image.
+std::optional<RadioMemory> loadImage(const std::string& path, const CommandLineTexts& texts)
+{
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return RadioMemory::factoryImage();
+    std::string bytes;
+    // One byte more than an image lets a longer file be told for what it is.
+    if (const auto error = readFileBytes(path, RadioMemory::Size + 1, bytes)) {
+        say(texts.text(IdSimulatorFailed), texts.render(*error));
+        return std::nullopt;
+    }
+    auto memory = RadioMemory::fromImage(bytes);
+    if (!memory)
+        say(texts.text(IdSimulatorFailed), texts.render({IdNotRadioImage, {path}}));
+    return memory;
 }
 
 int exportCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
@@ -164,7 +227,11 @@ int exportCommand(const CommandLineArgs& args, const Settings& settings, const C
         say(texts.text(IdCannotExportCsv), texts.render(*refused));
         return ExitUsage;
     }
-    if (const auto error = writeFileAtomically(args.output, std::get<std::string>(text))) {
+    const std::string& csv = std::get<std::string>(text);
+    if (args.output == "-")
+        return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? ExitOk
+                                                                                                         : ExitFailed;
+    if (const auto error = writeFileAtomically(args.output, csv)) {
         say(texts.text(IdCannotExportCsv), texts.render(*error));
         return ExitFailed;
     }
@@ -175,15 +242,20 @@ int exportCommand(const CommandLineArgs& args, const Settings& settings, const C
 int importCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                   const std::string& programDir)
 {
-    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir);
-    const auto read = readChannelCsvFile(args.file, *ws, args.renumber);
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
+    std::string bytes;
+    if (const auto error = readInput(args.file, MaxCsvBytes, bytes)) {
+        say(texts.text(IdCannotImportCsv), texts.render(*error));
+        return ExitUsage;
+    }
+    const auto read = readChannelCsv(inputName(args.file), bytes, *ws, args.renumber);
     if (const auto* problem = std::get_if<UserMessage>(&read)) {
         say(texts.text(IdCannotImportCsv), texts.render(*problem));
         return ExitUsage;
     }
     const CsvImport& csv = std::get<CsvImport>(read);
     if (!csv.unusable.empty()) {
-        sayList(texts.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}}), csv.unusable, texts);
+        say(texts.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}}), csv.unusable, texts);
         if (!args.skipBad)
             return ExitUsage;
         if (csv.channels.empty()) {
@@ -207,18 +279,18 @@ bool isLineBreaker(char c) { return (static_cast<unsigned char>(c) < 0x20 && c !
 int packCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 {
     std::string bytes;
-    if (const auto error = readFileBytes(args.file, LanguagePack::MaxFileBytes, bytes)) {
+    if (const auto error = readInput(args.file, LanguagePack::MaxFileBytes, bytes)) {
         say(texts.text(IdCannotReadPack), texts.render(*error));
         return ExitUsage;
     }
-    const std::string name = std::filesystem::path(args.file).stem().string();
-    const auto pack = LanguagePack::read(bytes, packLanguage(name));
+    const std::filesystem::path path(args.file);
+    const auto pack = LanguagePack::read(bytes, packLanguage(path.stem().string()), path.filename().string());
     if (const auto* why = std::get_if<UserMessage>(&pack)) {
-        say(texts.text(IdCannotReadPack), texts.render({IdPackDamaged, {args.file, *why}}));
+        say(texts.text(IdCannotReadPack), texts.render({IdPackDamaged, {inputName(args.file), *why}}));
         return ExitUsage;
     }
     std::printf("# %s as a text pack: one text per line, its number, a tab, the text (UTF-8).\n",
-                std::filesystem::path(args.file).filename().string().c_str());
+                path.filename().string().c_str());
     for (auto [id, text] : std::get<LanguagePack>(pack).texts()) {
         if (std::any_of(text.begin(), text.end(), isLineBreaker)) {
             std::replace_if(text.begin(), text.end(), isLineBreaker, ' ');
@@ -231,16 +303,16 @@ int packCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 {
-    RadioMemory memory = RadioMemory::factoryImage();
-    std::error_code ec;
-    if (!args.image.empty() && std::filesystem::exists(args.image, ec)) {
-        if (const std::string error = memory.load(args.image); !error.empty()) {
-            say(texts.text(IdSimulatorFailed), error);
-            return ExitFailed;
-        }
-    }
-    SimulatedRadio radio(memory);
-    PtyServer server(radio, {args.singleHead, args.pace ? ByteTime9600 : Micros{0}}, args.image);
+    const auto memory = loadImage(args.image, texts);
+    if (!memory)
+        return ExitFailed;
+    SimulatedRadio radio(*memory);
+    const auto saveImage = [&args, &texts](const RadioMemory& written) {
+        if (const auto error = writeFileAtomically(args.image, written.image()))
+            std::fprintf(stderr, "%s\n", texts.render(*error).c_str());
+    };
+    PtyServer server(radio, {args.singleHead, args.pace ? ByteTime9600 : Micros{0}},
+                     args.image.empty() ? std::function<void(const RadioMemory&)>() : saveImage);
     if (const std::string error = server.open(); !error.empty()) {
         say(texts.text(IdSimulatorFailed), error);
         return ExitFailed;
@@ -265,6 +337,12 @@ int reportUsageError(const UsageError& error, const CommandLineTexts& texts)
 int reportUsageError(const UsageError& error, const std::string& programDir)
 {
     return reportUsageError(error, CommandLineTexts(programDir, readSettings(settingsFilePath(programDir)).lang));
+}
+
+std::string noDisplayMessage(const UserMessage& why, const std::string& programDir)
+{
+    const CommandLineTexts texts(programDir, readSettings(settingsFilePath(programDir)).lang);
+    return texts.render({IdNoDisplay, {why}}) + "\n";
 }
 
 int runCommandLine(int argc, char** argv, const std::string& programDir)

@@ -18,4 +18,11 @@ struct UsageError;
 // user's display language; returns the usage exit status.
 int reportUsageError(const UsageError& error, const std::string& programDir);
 
+struct UserMessage;
+// The line that says the window cannot open and why (`why`), and that the
+// commands work without it, in the user's display language.
+std::string noDisplayMessage(const UserMessage& why, const std::string& programDir);
+// Exit status when the window cannot open: the usage status.
+inline constexpr int NoDisplayStatus = 2;
+
 }  // namespace kd72

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <set>
+#include <string_view>
 
 #include "base/MessageIds.h"
 
@@ -50,6 +52,10 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         args.fast = true;
     } else if (option == "--pace" && sim) {
         args.pace = true;
+    } else if (option == "--verify" && args.verb == Verb::Write) {
+        args.verify = true;
+    } else if (option == "--strict" && args.verb == Verb::Write) {
+        args.strict = true;
     } else if (option == "--skip-bad" && importing) {
         args.skipBad = true;
     } else if (option == "--renumber" && importing) {
@@ -136,9 +142,13 @@ std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std
     CommandLineArgs parsed;
     parsed.verb = std::find_if(Verbs.begin(), Verbs.end(), [&](const VerbName& v) { return v.name == args[1]; })->verb;
 
+    // An option given twice is refused rather than the last one silently winning.
+    std::set<std::string_view> given;
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word.starts_with("-")) {
+        if (word.starts_with("-") && word != "-") {
+            if (!given.insert(word).second)
+                return UsageError{{IdOptionRepeated, {word}}};
             const bool withValue = takesValue(word) && i + 1 < args.size();
             const std::string* value = withValue ? &args[++i] : nullptr;
             if (auto error = takeOption(parsed, word, value))

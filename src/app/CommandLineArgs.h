@@ -22,6 +22,8 @@ struct CommandLineArgs {
     std::string file;                     // read: -o OUT; write, export, import: IN; pack: --to-text FILE
     std::string output;                   // export, import: -o OUT
     std::optional<std::string> password;  // write: six digits
+    bool verify = false;                  // write: read back and compare
+    bool strict = false;                  // write: refuse frequencies outside the band
     std::string image;                    // sim: memory image file
     bool pace = false;                    // sim: bytes take their 9600-baud time
     bool skipBad = false;                 // import: the usable lines even when others are not

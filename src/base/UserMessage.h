@@ -14,7 +14,7 @@ struct MessageArgument;
 // into words only where it is shown, in the display language of that moment.
 struct UserMessage {
     UserMessage() = default;
-    // Defined below, where MessageArgument is complete.
+    // Both are defined below, where MessageArgument is complete.
     UserMessage(int id);
     UserMessage(int id, std::vector<MessageArgument> arguments);
 

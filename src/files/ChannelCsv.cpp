@@ -9,7 +9,6 @@
 #include "base/TextTrim.h"
 #include "files/CsvChannel.h"
 #include "files/CsvRecords.h"
-#include "files/FileBytes.h"
 #include "files/Utf8.h"
 #include "model/Workspace.h"
 
@@ -17,8 +16,6 @@ namespace kd72 {
 
 namespace {
 
-// Lists of a few thousand channels with comments stay far below this.
-constexpr std::size_t MaxCsvBytes = 4 * 1024 * 1024;
 // A value longer than this is cut short in a message.
 constexpr std::size_t ShownValueCharacters = 40;
 
@@ -182,14 +179,12 @@ std::variant<CsvImport, UserMessage> readChannelCsv(std::string_view text, const
     return std::move(reader).result();
 }
 
-std::variant<CsvImport, UserMessage> readChannelCsvFile(const std::string& path, const Workspace& ws, bool renumber)
+std::variant<CsvImport, UserMessage> readChannelCsv(const MessageArgument& name, std::string_view text,
+                                                    const Workspace& ws, bool renumber)
 {
-    std::string bytes;
-    if (auto error = readFileBytes(path, MaxCsvBytes, bytes))
-        return *error;
-    auto read = readChannelCsv(bytes, ws, renumber);
+    auto read = readChannelCsv(text, ws, renumber);
     if (auto* why = std::get_if<UserMessage>(&read))
-        return UserMessage{IdFileProblem, {path, std::move(*why)}};
+        return UserMessage{IdFileProblem, {name, std::move(*why)}};
     return read;
 }
 

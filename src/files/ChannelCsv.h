@@ -17,6 +17,9 @@ struct Workspace;
 // The channel table as a CSV file (see CsvColumns.h), and such a file, also
 // one another program wrote, as channels.
 
+// Lists of a few thousand channels with comments stay far below this.
+inline constexpr std::size_t MaxCsvBytes = 4 * 1024 * 1024;
+
 // The header line and one line per channel of `ws`, UTF-8 with CR LF; or a
 // message listing the channels that have no CSV form.
 std::variant<std::string, UserMessage> channelCsvText(const Workspace& ws);
@@ -43,8 +46,10 @@ struct CsvImport {
 // as a whole is no channel list: not CSV, no header line, no Frequency
 // column, or no band in force to check frequencies against.
 std::variant<CsvImport, UserMessage> readChannelCsv(std::string_view text, const Workspace& ws, bool renumber);
-// The same for a file; the messages name it.
-std::variant<CsvImport, UserMessage> readChannelCsvFile(const std::string& path, const Workspace& ws, bool renumber);
+// The same for the text of a file, read beforehand (at most MaxCsvBytes);
+// `name` is what the messages call it (its path, or standard input).
+std::variant<CsvImport, UserMessage> readChannelCsv(const MessageArgument& name, std::string_view text,
+                                                    const Workspace& ws, bool renumber);
 
 // The imported channels become the channel table: every channel the import
 // does not give is emptied. The options and the bands stay as they are.

@@ -3,6 +3,7 @@
 #include "base/MessageIds.h"
 #include "files/ChannelFileReader.h"
 #include "files/ChannelFileWriter.h"
+#include "files/FileBytes.h"
 #include "files/TextFile.h"
 #include "model/Workspace.h"
 
@@ -10,14 +11,14 @@ namespace kd72 {
 
 namespace {
 
-// A channel file is about 20 KB with lines of well under 200 characters.
-constexpr TextFileLimits ChannelFileLimits{1024 * 1024, 1024};
+// Channel lines are well under 200 characters.
+constexpr TextFileLimits ChannelFileLimits{MaxChannelFileBytes, 1024};
 
-UserMessage message(const std::string& path, const ChannelFileProblem& problem)
+UserMessage message(const MessageArgument& name, const ChannelFileProblem& problem)
 {
     if (problem.line > 0)
-        return {IdFileLineProblem, {path, problem.line, problem.reason}};
-    return {IdFileProblem, {path, problem.reason}};
+        return {IdFileLineProblem, {name, problem.line, problem.reason}};
+    return {IdFileProblem, {name, problem.reason}};
 }
 
 // Applies a checked header value to its target.
@@ -50,24 +51,37 @@ std::optional<UserMessage> saveChannelFile(const std::string& path, const Worksp
 
 std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& ws)
 {
+    std::string bytes;
+    if (auto error = readChannelFileBytes(path, bytes))
+        return error;
+    return openChannelFile(path, bytes, ws);
+}
+
+std::optional<UserMessage> openChannelFile(const MessageArgument& name, std::string_view bytes, Workspace& ws)
+{
     std::vector<std::string> lines;
-    if (auto error = readTextLines(path, ChannelFileLimits, lines))
+    if (auto error = decodeTextLines(name, bytes, ChannelFileLimits, lines))
         return error;
     const auto read = readChannelFile(lines, ws);
     if (const auto* problem = std::get_if<ChannelFileProblem>(&read))
-        return message(path, *problem);
+        return message(name, *problem);
     apply(std::get<ChannelFileContent>(read), ws);
     return std::nullopt;
 }
 
-std::variant<int, UserMessage> channelFileLanguage(const std::string& path)
+std::optional<UserMessage> readChannelFileBytes(const std::string& path, std::string& bytes)
+{
+    return readFileBytes(path, MaxChannelFileBytes, bytes);
+}
+
+std::variant<int, UserMessage> channelFileLanguage(const MessageArgument& name, std::string_view bytes)
 {
     std::vector<std::string> lines;
-    if (auto error = readTextLines(path, ChannelFileLimits, lines))
+    if (auto error = decodeTextLines(name, bytes, ChannelFileLimits, lines))
         return *error;
     const auto digit = channelFileLanguageDigit(lines);
     if (const auto* problem = std::get_if<ChannelFileProblem>(&digit))
-        return message(path, *problem);
+        return message(name, *problem);
     return std::get<int>(digit);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/UserMessage.h"
@@ -9,6 +11,9 @@
 namespace kd72 {
 
 struct Workspace;
+
+// A channel file is about 20 KB; anything much larger is no channel file.
+inline constexpr std::size_t MaxChannelFileBytes = 1024 * 1024;
 
 // File > Save and File > Open on the models. Committing a frequency still
 // being typed, the dialogs and the window caption (bandCaption) are the
@@ -25,8 +30,16 @@ std::optional<UserMessage> saveChannelFile(const std::string& path, const Worksp
 // texts not yet listed), the stored options and every channel row.
 std::optional<UserMessage> openChannelFile(const std::string& path, Workspace& ws);
 
-// The display language (0 to 3) a channel file was saved under, or why it is no
-// readable channel file.
-std::variant<int, UserMessage> channelFileLanguage(const std::string& path);
+// The same for a channel file already read into memory; `name` is what the
+// messages call it (its path, or standard input).
+std::optional<UserMessage> openChannelFile(const MessageArgument& name, std::string_view bytes, Workspace& ws);
+
+// Reads a channel file into memory, once, so that it can be looked at and
+// opened without reading it again (a pipe can be read only once).
+std::optional<UserMessage> readChannelFileBytes(const std::string& path, std::string& bytes);
+
+// The display language (0 to 3) a channel file in memory was saved under, or
+// why it is no readable channel file.
+std::variant<int, UserMessage> channelFileLanguage(const MessageArgument& name, std::string_view bytes);
 
 }  // namespace kd72

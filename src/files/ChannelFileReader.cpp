@@ -66,6 +66,11 @@ std::variant<RowCells, UserMessage> readChannelLine(std::string_view line)
         cells[col] = std::string(utf8DropLast(rest.substr(0, bar)));
         rest = utf8Skip(rest.substr(bar + 1), 1);
     }
+    // A receive cell that reads as empty (a hand-made "X|") leaves the whole
+    // row empty, as a blank one does: without a receive frequency the row is
+    // no channel, and texts beside it would be hidden cells.
+    if (cells[ColRxFreq].empty())
+        return RowCells{};
     return cells;
 }
 

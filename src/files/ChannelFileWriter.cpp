@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/ChannelFileLayout.h"
+#include "files/Gbk.h"
 #include "files/IntegerText.h"
 #include "model/Workspace.h"
 
@@ -14,9 +15,11 @@ struct HeaderValueText {
     const Workspace& ws;
 
     std::string operator()(BandList list) const { return ws.bands.text(list); }
+    // The item's text is for people only: a character the file cannot store
+    // (from a language pack) must not keep the file from being saved.
     std::string operator()(OptionBox box) const
     {
-        return integerText(ws.options.selected(box)) + " " + ws.options.selectedText(box);
+        return integerText(ws.options.selected(box)) + " " + withCodePage936Form(ws.options.selectedText(box));
     }
     std::string operator()(OptionFlag flag) const { return ws.options.checked(flag) ? "1" : "0"; }
 };

@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+
+#include "files/Utf8.h"
 
 namespace kd72 {
 
@@ -47,10 +50,36 @@ private:
 // glibc's CP936 is Windows' code page 936, the euro sign at 0x80 included.
 constexpr const char* CodePage936 = "CP936";
 
+// ASCII reads the same in both: no converter is opened for it, which makes a
+// file of many short lines quick to read.
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+Recoded recode(std::string_view text, const char* to, const char* from)
+{
+    if (isAscii(text))
+        return {std::string(text)};
+    return Converter(to, from).convert(text);
+}
+
 }  // namespace
 
-Recoded gbkToUtf8(std::string_view gbk) { return Converter("UTF-8", CodePage936).convert(gbk); }
+Recoded gbkToUtf8(std::string_view gbk) { return recode(gbk, "UTF-8", CodePage936); }
 
-Recoded utf8ToGbk(std::string_view utf8) { return Converter(CodePage936, "UTF-8").convert(utf8); }
+Recoded utf8ToGbk(std::string_view utf8) { return recode(utf8, CodePage936, "UTF-8"); }
+
+std::string withCodePage936Form(std::string_view utf8)
+{
+    if (utf8ToGbk(utf8).ok())
+        return std::string(utf8);
+    std::string kept;
+    for (std::string_view rest = utf8; !rest.empty(); rest = utf8Skip(rest, 1)) {
+        const std::string_view character = utf8Prefix(rest, 1);
+        kept += utf8ToGbk(character).ok() ? character : std::string_view("?");
+    }
+    return kept;
+}
 
 }  // namespace kd72

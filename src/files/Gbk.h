@@ -21,4 +21,7 @@ struct Recoded {
 Recoded gbkToUtf8(std::string_view gbk);
 Recoded utf8ToGbk(std::string_view utf8);
 
+// `utf8` with every character that code page 936 cannot store replaced by "?".
+std::string withCodePage936Form(std::string_view utf8);
+
 }  // namespace kd72

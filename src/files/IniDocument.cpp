@@ -14,14 +14,17 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view a, std::string_view b)
+// The key of a value: section and key in lower case.
+std::string valueKey(std::string_view section, std::string_view key)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
+    std::string text;
+    text.reserve(section.size() + 1 + key.size());
+    for (char c : section)
+        text += lower(c);
+    text += '\n';
+    for (char c : key)
+        text += lower(c);
+    return text;
 }
 
 }  // namespace
@@ -56,17 +59,21 @@ IniDocument::IniDocument(const std::vector<std::string>& lines)
         const auto equals = raw.find('=');
         if (!inSection || equals == std::string::npos)
             continue;
-        entries_.push_back({section, std::string(trimmed(std::string_view(raw).substr(0, equals), isBlank)),
-                            std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters))});
+        keep(section, trimmed(std::string_view(raw).substr(0, equals), isBlank),
+             std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters)));
     }
+}
+
+// The first value of a key counts.
+void IniDocument::keep(std::string_view section, std::string_view key, std::string value)
+{
+    values_.try_emplace(valueKey(section, key), std::move(value));
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
 {
-    for (const Entry& entry : entries_)
-        if (sameName(entry.section, section) && sameName(entry.key, key))
-            return entry.value;
-    return std::nullopt;
+    const auto found = values_.find(valueKey(section, key));
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> IniDocument::integer(std::string_view section, std::string_view key) const
@@ -84,7 +91,7 @@ void IniDocument::addSection(std::string name)
 void IniDocument::add(std::string key, std::string value)
 {
     lines_.push_back(key + "=" + value);
-    entries_.push_back({currentSection_, std::move(key), std::move(value)});
+    keep(currentSection_, key, std::move(value));
 }
 
 void IniDocument::add(std::string key, int value) { add(std::move(key), integerText(value)); }

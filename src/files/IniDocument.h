@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kd72 {
@@ -31,12 +32,12 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    struct Entry {
-        std::string section;
-        std::string key;
-        std::string value;
-    };
-    std::vector<Entry> entries_;
+    void keep(std::string_view section, std::string_view key, std::string value);
+
+    // By section and key in lower case, joined by a line feed (which no name
+    // holds): a file of many keys is read in a moment however many values
+    // are looked up.
+    std::unordered_map<std::string, std::string> values_;
     std::vector<std::string> lines_;
     std::string currentSection_;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/FileBytes.h"
 #include "files/IniDocument.h"
 #include "files/IntegerText.h"
 #include "files/TextFile.h"
@@ -122,10 +123,20 @@ std::array<std::string, 4> Settings::defaultPorts()
 
 Settings readSettings(const std::string& path)
 {
+    // Only a file is read: a pipe or a device of that name would hold up the start.
+    std::error_code ec;
+    std::string bytes;
+    if (!fs::is_regular_file(path, ec) || readFileBytes(path, SettingsLimits.maxBytes, bytes))
+        bytes.clear();
+    return settingsFromBytes(bytes);
+}
+
+Settings settingsFromBytes(std::string_view bytes)
+{
     // A damaged line costs only its own key: the rest of the user's choices
     // must survive, since the file is rewritten at exit.
     std::vector<std::string> lines;
-    if (readTextLines(path, SettingsLimits, lines, DamagedLines::LeaveOut))
+    if (decodeTextLines(SettingsFileName, bytes, SettingsLimits, lines, DamagedLines::LeaveOut))
         lines.clear();
     const IniDocument ini(lines);
 
@@ -145,6 +156,7 @@ Settings readSettings(const std::string& path)
     if (auto code = ini.value("radio", "accesscode"); code && isAccessCode(*code))
         s.accessCode = upper(*code);
     s.fastTransfer = ini.integer("radio", "fast").value_or(0) != 0;
+    s.verifyAfterWrite = ini.integer("radio", "verify").value_or(0) != 0;
     for (std::size_t port = 0; port < portKeys.size(); ++port)
         if (auto device = ini.value("ports", portKeys[port]); device && !device->empty())
             s.ports[port] = *device;
@@ -152,6 +164,15 @@ Settings readSettings(const std::string& path)
 }
 
 std::optional<UserMessage> writeSettings(const std::string& path, const Settings& settings)
+{
+    std::error_code ec;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::exists(folder, ec))
+        fs::create_directories(folder, ec);
+    return writeTextLines(path, settingsLines(settings));
+}
+
+std::vector<std::string> settingsLines(const Settings& settings)
 {
     IniDocument ini;
     ini.addSection("open");
@@ -172,15 +193,11 @@ std::optional<UserMessage> writeSettings(const std::string& path, const Settings
     ini.add("defaultpassword", settings.defaultPassword);
     ini.add("accesscode", settings.accessCode);
     ini.add("fast", settings.fastTransfer ? 1 : 0);
+    ini.add("verify", settings.verifyAfterWrite ? 1 : 0);
     ini.addSection("ports");
     for (std::size_t port = 0; port < portKeys.size(); ++port)
         ini.add(portKeys[port], settings.ports[port]);
-
-    std::error_code ec;
-    const fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty() && !fs::exists(folder, ec))
-        fs::create_directories(folder, ec);
-    return writeTextLines(path, ini.lines());
+    return ini.lines();
 }
 
 std::string settingsFilePath(const std::string& programDir)

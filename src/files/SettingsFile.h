@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/UserMessage.h"
@@ -29,6 +30,7 @@ struct Settings {
     std::string accessCode = "4B5237715A";              // the handshake's hex text
     std::array<std::string, 4> ports = defaultPorts();  // the device behind COM1 to COM4
     bool fastTransfer = false;
+    bool verifyAfterWrite = false;  // a write is read back and compared
 
     static std::array<std::string, 4> defaultPorts();
 
@@ -39,11 +41,15 @@ struct Settings {
 // an integer where one is expected, or is out of its range. A missing or
 // unreadable file gives all defaults.
 Settings readSettings(const std::string& path);
+// The same for the bytes of a settings file already read.
+Settings settingsFromBytes(std::string_view bytes);
 
 // Writes every key in the original order, then the sections [radio] and
 // [ports], replacing the file atomically. Returns a message on failure; the
 // previous file then stays as it was.
 std::optional<UserMessage> writeSettings(const std::string& path, const Settings& settings);
+// The lines writeSettings writes.
+std::vector<std::string> settingsLines(const Settings& settings);
 
 // Where the settings are kept: "myini.ini" beside the program when that file
 // can be written (or created), otherwise in the user's configuration folder,

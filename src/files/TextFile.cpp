@@ -38,12 +38,12 @@ std::variant<std::string, UserMessage> decodeLine(std::string_view gbk, std::siz
 
 }  // namespace
 
-std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines, DamagedLines damaged)
+std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::string_view bytes,
+                                           const TextFileLimits& limits, std::vector<std::string>& lines,
+                                           DamagedLines damaged)
 {
-    std::string bytes;
-    if (auto error = readFileBytes(path, limits.maxBytes, bytes))
-        return error;
+    if (bytes.size() > limits.maxBytes)
+        return UserMessage{IdFileTooLarge, {name, limits.maxBytes / 1024}};
 
     // Code page 936 never uses the LF byte inside a character, so the bytes
     // are cut into lines first and a damaged line spoils only itself.
@@ -62,7 +62,7 @@ std::optional<UserMessage> readTextLines(const std::string& path, const TextFile
         if (auto* text = std::get_if<std::string>(&decoded))
             result.push_back(std::move(*text));
         else if (damaged == DamagedLines::RefuseFile)
-            return UserMessage{IdFileLineProblem, {path, lineNumber, std::get<UserMessage>(std::move(decoded))}};
+            return UserMessage{IdFileLineProblem, {name, lineNumber, std::get<UserMessage>(std::move(decoded))}};
     }
     lines = std::move(result);
     return std::nullopt;
@@ -70,16 +70,23 @@ std::optional<UserMessage> readTextLines(const std::string& path, const TextFile
 
 std::optional<UserMessage> writeTextLines(const std::string& path, const std::vector<std::string>& lines)
 {
+    auto encoded = encodeTextLines(lines);
+    if (const auto* badLine = std::get_if<std::size_t>(&encoded))
+        return UserMessage{IdUnencodableLine, {path, *badLine}};
+    return writeFileAtomically(path, std::get<std::string>(encoded));
+}
+
+std::variant<std::string, std::size_t> encodeTextLines(const std::vector<std::string>& lines)
+{
     std::string text;
     for (const auto& line : lines) {
         text += line;
         text += "\r\n";
     }
-    const Recoded encoded = utf8ToGbk(text);
-    if (!encoded.ok()) {
-        return UserMessage{IdUnencodableLine, {path, lineAt(text, encoded.failedAt)}};
-    }
-    return writeFileAtomically(path, encoded.text);
+    Recoded encoded = utf8ToGbk(text);
+    if (!encoded.ok())
+        return lineAt(text, encoded.failedAt);
+    return std::move(encoded.text);
 }
 
 }  // namespace kd72

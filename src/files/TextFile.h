@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/UserMessage.h"
@@ -23,17 +25,21 @@ enum class DamagedLines {
     LeaveOut,    // that line is dropped and the others are read
 };
 
-// Reads and decodes the whole file into UTF-8 `lines` (without line ends).
-// Returns a message naming the file, and the line where that applies, when
-// the file cannot be read, is too large, or has a damaged line that
-// `damaged` does not leave out.
-std::optional<UserMessage> readTextLines(const std::string& path, const TextFileLimits& limits,
-                                         std::vector<std::string>& lines,
-                                         DamagedLines damaged = DamagedLines::RefuseFile);
+// Decodes the bytes of a whole file into UTF-8 `lines` (without line ends).
+// Returns a message naming the file (`name`: its path, or standard input),
+// and the line where that applies, when the bytes are more than the limit
+// or have a damaged line that `damaged` does not leave out.
+std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::string_view bytes,
+                                           const TextFileLimits& limits, std::vector<std::string>& lines,
+                                           DamagedLines damaged = DamagedLines::RefuseFile);
 
 // Encodes `lines` (UTF-8), ends every one with CR LF and writes the file
 // atomically. Returns a message when a text has no code page 936 form or the
 // file cannot be written.
 std::optional<UserMessage> writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The bytes writeTextLines writes, or the number of the first line that has
+// no code page 936 form.
+std::variant<std::string, std::size_t> encodeTextLines(const std::vector<std::string>& lines);
 
 }  // namespace kd72

@@ -23,10 +23,25 @@ Link::Link(SerialLine& port, Clock& clock, PortSetup setup) : port_(port), clock
 void Link::receive(std::span<const std::uint8_t> bytes)
 {
     replyHex_ += BytesToHex(bytes);
-    const auto echo = static_cast<std::size_t>(echoSkip_);
-    if (echoSkip_ != 0 && setup_.singleHead && replyHex_.size() > echo) {
-        replyHex_.erase(0, echo);
-        echoSkip_ = 0;
+    if (echoPending())
+        dropEcho();
+    // Only the radio's bytes count: the line is not quiet because our own
+    // frame has come back.
+    if (!echoPending() && !replyHex_.empty())
+        lastReplyByteAt_ = clock_.now();
+}
+
+// Counting characters is not enough: a byte that came late for the last
+// request, in front of the echo, would shift it. Our own frame is looked for
+// byte by byte instead; what came before it is dropped with it.
+void Link::dropEcho()
+{
+    for (std::size_t at = 0; at + sentHex_.size() <= replyHex_.size(); at += 2) {
+        if (replyHex_.compare(at, sentHex_.size(), sentHex_) == 0) {
+            replyHex_.erase(0, at + sentHex_.size());
+            echoSkip_ = 0;
+            return;
+        }
     }
 }
 
@@ -34,31 +49,45 @@ void Link::SendAndWait(std::string_view hex, int ms)
 {
     throwIfCancelled();
     const Bytes frame = HexToFrame(hex);
-    echoSkip_ = static_cast<int>(frame.size() * 2);
+    sentHex_ = BytesToHex(frame);
+    echoSkip_ = static_cast<int>(sentHex_.size());
     // Bytes that came late for the last request must not count for this one.
     discardPending();
     replyHex_.clear();
+    lastReplyByteAt_.reset();
+    const Micros sentAt = clock_.now();
     if (!port_.send(frame))
         deviceFailed({IdPortRefusedData});
     SysDelay(ms);
+    // A reply judged while it is still on its way would be taken for a wrong
+    // one, and its rest would spoil the repeat.
+    if (!replyComplete())
+        listen(sentAt + millis(LateReplyBoundMs), Ending::WhenCompleteOrQuiet);
 }
 
 void Link::SysDelay(int ms)
 {
-    const Micros deadline = clock_.now() + millis(ms);
+    listen(clock_.now() + millis(ms), setup_.fast ? Ending::WhenComplete : Ending::AtDeadline);
+}
+
+void Link::listen(Micros deadline, Ending ending)
+{
     for (;;) {
         throwIfCancelled();
-        const Micros left = deadline - clock_.now();
+        if (ending != Ending::AtDeadline && replyComplete())
+            return;
+        Micros until = deadline;
+        if (ending == Ending::WhenCompleteOrQuiet && lastReplyByteAt_)
+            until = std::min(until, *lastReplyByteAt_ + millis(ReplyQuietMs));
+        const Micros left = until - clock_.now();
         if (left <= Micros{0})
             return;
         Received got = port_.receive(left);
         switch (got.kind) {
         case Received::Kind::Data:
             receive(got.bytes);
-            if (setup_.fast && replyComplete())
-                return;
-            if (setup_.fast)
-                awaitRestOfFrame(deadline);
+            if (ending != Ending::AtDeadline && !replyComplete())
+                awaitRestOfFrame(until);
             break;
         case Received::Kind::Failed:
             deviceFailed(got.error);
@@ -134,19 +163,14 @@ void Link::awaitRestOfFrame(Micros deadline)
 {
     // The rest cannot come faster than the line carries it: one wake-up for
     // it instead of one a byte.
-    if (setup_.singleHead && echoSkip_ != 0)
+    if (echoPending())
         return;
     const auto missing = static_cast<Micros::rep>(bytesStillMissing(replyHex_));
     if (missing > 1)
         clock_.sleepUntil(std::min(deadline, clock_.now() + (missing - 1) * ByteTime9600));
 }
 
-bool Link::replyComplete() const
-{
-    if (setup_.singleHead && echoSkip_ != 0)
-        return false;
-    return isCompleteFrame(replyHex_);
-}
+bool Link::replyComplete() const { return !echoPending() && isCompleteFrame(replyHex_); }
 
 void Link::throwIfCancelled() const
 {

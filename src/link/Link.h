@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,14 @@ public:
     UserMessage reason;  // what happened to the device; nothing for a cancel
 };
 
+// A wait that found no complete reply goes on listening, at most until this
+// long after the request went out: long enough for any USB adapter's or busy
+// machine's stall, so a late reply is simply a reply and is not left on the
+// line to spoil the next request.
+inline constexpr int LateReplyBoundMs = 500;
+// Once part of such a reply is in, this long without a byte ends the wait.
+inline constexpr int ReplyQuietMs = 150;
+
 // One framed exchange at a time with the radio: send a command, collect the
 // reply in `ReplyHex` while waiting. Waits block on the port, never spin.
 class Link {
@@ -36,10 +45,12 @@ public:
     int EchoSkip() const { return echoSkip_; }
 
     // The receive handler: appends the bytes as hex and, with a single-head
-    // cable, drops the echo of our frame once more than the echo has arrived.
+    // cable, drops the echo of our frame as soon as its bytes are recognised,
+    // together with any late bytes in front of it. An echo alone is no reply.
     void receive(std::span<const std::uint8_t> bytes);
 
-    // Sends the command with its check byte and waits `ms` for the reply.
+    // Sends the command with its check byte and waits `ms` for the reply;
+    // when that finds no complete reply, listens on (see LateReplyBoundMs).
     // Throws LinkInterrupted on cancel or device failure.
     void SendAndWait(std::string_view hex, int ms);
     // Waits `ms` while collecting bytes; in fast mode only until a complete
@@ -60,8 +71,13 @@ public:
     bool cancelled() const { return cancelled_; }
 
 private:
+    // How a wait for bytes ends, besides its deadline.
+    enum class Ending { AtDeadline, WhenComplete, WhenCompleteOrQuiet };
+    void listen(Micros deadline, Ending ending);
     void pause(int ms);
     void discardPending();
+    void dropEcho();
+    bool echoPending() const { return setup_.singleHead && echoSkip_ != 0; }
     bool replyComplete() const;
     void awaitRestOfFrame(Micros deadline);
     void throwIfCancelled() const;
@@ -71,7 +87,9 @@ private:
     Clock& clock_;
     PortSetup setup_;
     std::string replyHex_;
+    std::string sentHex_;  // the frame just sent, as its echo comes back
     int echoSkip_ = 0;
+    std::optional<Micros> lastReplyByteAt_;
     std::atomic<bool> cancelled_ = false;
 };
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 
 #include "link/SteadyClock.h"
@@ -24,8 +23,8 @@ std::string systemError(const char* what) { return std::string(what) + ": " + st
 
 }  // namespace
 
-PtyServer::PtyServer(SimulatedRadio& radio, WireOptions options, std::string imagePath)
-    : radio_(radio), wire_(radio, options), imagePath_(std::move(imagePath))
+PtyServer::PtyServer(SimulatedRadio& radio, WireOptions options, std::function<void(const RadioMemory&)> memoryWritten)
+    : radio_(radio), wire_(radio, options), memoryWritten_(std::move(memoryWritten))
 {
 }
 
@@ -78,17 +77,9 @@ void PtyServer::run(const std::atomic<bool>& stop)
         const Bytes due = wire_.takeDue(clock.now());
         if (!due.empty() && ::write(master_, due.data(), due.size()) < 0 && errno != EAGAIN)
             return;
-        if (radio_.takeFinishedWrite())
-            saveImage();
+        if (radio_.takeFinishedWrite() && memoryWritten_)
+            memoryWritten_(radio_.memory());
     }
-}
-
-void PtyServer::saveImage()
-{
-    if (imagePath_.empty())
-        return;
-    if (const std::string error = radio_.memory().save(imagePath_); !error.empty())
-        std::fprintf(stderr, "%s\n", error.c_str());
 }
 
 }  // namespace kd72

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "link/RadioWire.h"
@@ -12,7 +13,8 @@ namespace kd72 {
 // (this one included) can open its device path as if it were a serial port.
 class PtyServer {
 public:
-    PtyServer(SimulatedRadio& radio, WireOptions options, std::string imagePath = {});
+    // `memoryWritten` is called after every end of link that changed the radio's memory.
+    PtyServer(SimulatedRadio& radio, WireOptions options, std::function<void(const RadioMemory&)> memoryWritten = {});
     ~PtyServer();
     PtyServer(const PtyServer&) = delete;
     PtyServer& operator=(const PtyServer&) = delete;
@@ -22,16 +24,13 @@ public:
     // The device path programs open, such as /dev/pts/3.
     const std::string& devicePath() const { return path_; }
 
-    // Answers until `stop` is set (checked at least every 100 ms). After every
-    // end of link that changed the radio's memory, saves the image file.
+    // Answers until `stop` is set (checked at least every 100 ms).
     void run(const std::atomic<bool>& stop);
 
 private:
-    void saveImage();
-
     SimulatedRadio& radio_;
     RadioWire wire_;
-    std::string imagePath_;
+    std::function<void(const RadioMemory&)> memoryWritten_;
     std::string path_;
     int master_ = -1;
     int slave_ = -1;  // kept open so the terminal lives between the program's opens

@@ -1,8 +1,6 @@
 #include "link/RadioMemory.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 
 #include "link/MemoryMap.h"
 
@@ -26,8 +24,6 @@ constexpr Block FactoryBlocks[] = {
     {BandLimitsAddress, "47004000470040004700400047004000"},
     {PasswordAddress, "010203040506"},
 };
-
-std::string systemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 }  // namespace
 
@@ -60,27 +56,15 @@ void RadioMemory::writeHex(unsigned address, std::string_view hex)
     write(address, data);
 }
 
-std::string RadioMemory::load(const std::string& path)
+std::optional<RadioMemory> RadioMemory::fromImage(std::string_view image)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return systemReason(path);
-    std::array<std::uint8_t, Size> image{};
-    file.read(reinterpret_cast<char*>(image.data()), Size);
-    if (file.gcount() != static_cast<std::streamsize>(Size))
-        return path + ": not a radio image of 4096 bytes";
-    bytes_ = image;
-    return {};
+    if (image.size() != Size)
+        return std::nullopt;
+    RadioMemory memory;
+    std::copy(image.begin(), image.end(), memory.bytes_.begin());
+    return memory;
 }
 
-std::string RadioMemory::save(const std::string& path) const
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return systemReason(path);
-    file.write(reinterpret_cast<const char*>(bytes_.data()), Size);
-    file.close();
-    return file ? std::string() : systemReason(path);
-}
+std::string RadioMemory::image() const { return std::string(bytes_.begin(), bytes_.end()); }
 
 }  // namespace kd72

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "link/Frame.h"
 
@@ -26,9 +28,9 @@ public:
     // The same, with the data as hex digits.
     void writeHex(unsigned address, std::string_view hex);
 
-    // The image file is the raw 4096 bytes. Both return an error text or "".
-    std::string load(const std::string& path);
-    std::string save(const std::string& path) const;
+    // The image file is the raw 4096 bytes; nullopt for any other length.
+    static std::optional<RadioMemory> fromImage(std::string_view image);
+    std::string image() const;
 
     bool operator==(const RadioMemory&) const = default;
 

@@ -1,5 +1,6 @@
 #include "link/RadioRead.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/MessageIds.h"
@@ -20,18 +21,25 @@ constexpr std::array<BandList, BandListCount> ListOrder = {
     BandList::Band2Tx,
 };
 
-// A record the radio sent that the options cannot take (a settings digit
-// that is a hex letter, say) ends the read like a bad reply.
-void decodeOnModelThread(const ModelThread& onModelThread, const std::function<void()>& step)
+// A record the radio sent that the table or the options cannot take (a
+// settings digit that is a hex letter, say) ends the read like a bad reply.
+template <class Decode>
+auto decodeOrFail(Decode decode)
 {
     try {
-        onModelThread(step);
+        return decode();
     } catch (const std::exception& error) {
         throw TransferFailure(UserMessage{IdCannotDecodeRecord, {error.what()}});
     }
 }
 
 }  // namespace
+
+int RadioReadout::channelsInUse() const
+{
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const RowCells& row) { return !row[ColRxFreq].empty(); }));
+}
 
 void applyBandLimits(BandLists& bands, std::string_view record)
 {
@@ -44,25 +52,40 @@ void applyBandLimits(BandLists& bands, std::string_view record)
     }
 }
 
-void readRadio(BlockExchange& exchange, Workspace& ws, const ModelThread& onModelThread, const ProgressReport& progress)
+RadioReadout readRadio(BlockExchange& exchange, const Vocabulary& words, const ProgressReport& progress)
 {
-    const std::string limits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
-    decodeOnModelThread(onModelThread, [&] { applyBandLimits(ws.bands, limits); });
+    RadioReadout readout;
+    readout.bandLimits = exchange.readRecord(readRequest(BandLimitsAddress), TransferStep::BandLimits);
+    decodeOrFail([&] { return decodeBandLimits(readout.bandLimits); });
 
     for (int channel = 1; channel <= ChannelCount; ++channel) {
-        onModelThread([&] { ws.table.clearRow(channel); });
         const std::string record = exchange.readChannel(channel);
-        decodeOnModelThread(onModelThread, [&] { ws.table.setRow(channel, decodeChannelRecord(record, ws.words)); });
+        readout.rows[static_cast<std::size_t>(channel - 1)] =
+            decodeOrFail([&] { return decodeChannelRecord(record, words); });
         progress(channel);
     }
 
-    const std::string settings = exchange.readRecord(readRequest(SettingsAddress), TransferStep::Settings);
-    decodeOnModelThread(onModelThread, [&] { decodeSettingsRecord(settings, ws.options); });
+    readout.settings = exchange.readRecord(readRequest(SettingsAddress), TransferStep::Settings);
+    // Tried on options of its own; the workspace's change only once the whole read is in.
+    decodeOrFail([&] {
+        OptionModel trial;
+        decodeSettingsRecord(readout.settings, trial);
+    });
     progress(ChannelCount + 1);
 
     const std::string password = exchange.readRecord(readRequest(PasswordAddress), TransferStep::Password);
-    decodeOnModelThread(onModelThread, [&] { ws.options.setPassword(decodePasswordRecord(password)); });
+    readout.password = decodeOrFail([&] { return decodePasswordRecord(password); });
     progress(ProgressMaximum);
+    return readout;
+}
+
+void applyReadout(Workspace& ws, const RadioReadout& readout)
+{
+    applyBandLimits(ws.bands, readout.bandLimits);
+    for (int channel = 1; channel <= ChannelCount; ++channel)
+        ws.table.setRow(channel, readout.rows[static_cast<std::size_t>(channel - 1)]);
+    decodeSettingsRecord(readout.settings, ws.options);
+    ws.options.setPassword(readout.password);
 }
 
 }  // namespace kd72

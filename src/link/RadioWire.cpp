@@ -24,9 +24,9 @@ void RadioWire::fromPc(std::span<const std::uint8_t> bytes, Micros now)
         if (!answer)
             continue;
         Micros at = std::max(arrives + answer->delay, toPcFree_);
-        for (std::uint8_t reply : answer->bytes) {
-            at += options_.byteTime;
-            deliver(at, reply);
+        for (std::size_t i = 0; i < answer->bytes.size(); ++i) {
+            at += options_.byteTime + (i == answer->stallBefore ? answer->stall : Micros{0});
+            deliver(at, answer->bytes[i]);
         }
     }
 }

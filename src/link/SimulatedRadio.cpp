@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::uint8_t KindHandshake = 0x02;
 constexpr std::uint8_t KindAcknowledge = 0x06;
-constexpr std::uint8_t KindRead = 0x52;
-constexpr std::uint8_t KindWrite = 0x57;
 constexpr std::uint8_t KindEnd = 0x64;
 
 Bytes bytesOf(std::string_view hex)
@@ -38,7 +36,7 @@ unsigned addressOf(const Bytes& frame)
     return frame.size() > 4 ? static_cast<unsigned>(frame[2] << 8 | frame[3]) : 0;
 }
 
-bool namesAddress(const Bytes& frame) { return frame[0] == KindRead || frame[0] == KindWrite; }
+bool namesAddress(const Bytes& frame) { return frame[0] == ReadRequestKind || frame[0] == WriteFrameKind; }
 
 }  // namespace
 
@@ -68,7 +66,7 @@ std::optional<Answer> SimulatedRadio::receiveByte(std::uint8_t byte)
 
 bool SimulatedRadio::takeFinishedWrite() { return std::exchange(finishedWrite_, false); }
 
-std::optional<Fault> SimulatedRadio::faultFor(int index, const Bytes& frame)
+const FaultRule* SimulatedRadio::faultFor(int index, const Bytes& frame)
 {
     for (FaultRule& rule : options_.faults) {
         if (rule.times == 0)
@@ -77,39 +75,53 @@ std::optional<Fault> SimulatedRadio::faultFor(int index, const Bytes& frame)
             continue;
         if (rule.address && (!namesAddress(frame) || *rule.address != addressOf(frame)))
             continue;
+        if (rule.kind && *rule.kind != frame[0])
+            continue;
         if (rule.times > 0)
             --rule.times;
-        return rule.fault;
+        return &rule;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::optional<Answer> SimulatedRadio::answerFrame(const Bytes& frame)
 {
     const int index = static_cast<int>(frames_.size()) - 1;
-    const std::optional<Fault> fault = faultFor(index, frame);
-    if (!fault)
+    const FaultRule* rule = faultFor(index, frame);
+    if (!rule)
         return normalAnswer(frame);
-    switch (*fault) {
+    switch (rule->fault) {
     case Fault::Busy:
         return Answer{bytesOf(BusyReply)};
     case Fault::WrongReply:
         return Answer{{0x15, 0x00, 0x15}};
     case Fault::Silence:
         return std::nullopt;
+    case Fault::StoresAltered:
+        if (frame[0] == WriteFrameKind && frame.size() > 5) {
+            Bytes altered = frame;
+            altered[altered.size() - 2] ^= 0x01;
+            return normalAnswer(altered);
+        }
+        break;
     case Fault::BadCheckByte:
     case Fault::LateReply:
+    case Fault::StalledReply:
     case Fault::TruncatedReply:
         break;
     }
     std::optional<Answer> answer = normalAnswer(frame);
     if (!answer)
         return answer;
-    if (*fault == Fault::BadCheckByte)
+    if (rule->fault == Fault::BadCheckByte)
         answer->bytes.back() ^= 0x5A;
-    if (*fault == Fault::LateReply)
-        answer->delay = options_.lateBy;
-    if (*fault == Fault::TruncatedReply)
+    if (rule->fault == Fault::LateReply)
+        answer->delay = rule->delay;
+    if (rule->fault == Fault::StalledReply) {
+        answer->stallBefore = answer->bytes.size() / 2;
+        answer->stall = rule->delay;
+    }
+    if (rule->fault == Fault::TruncatedReply)
         answer->bytes.resize(answer->bytes.size() / 2);
     return answer;
 }
@@ -141,13 +153,13 @@ std::optional<Answer> SimulatedRadio::normalAnswer(const Bytes& frame)
     if (state_ != State::Programming || payload.size() < 2)
         return std::nullopt;
     const unsigned address = addressOf(frame);
-    if (kind == KindRead && payload.size() == 3) {
+    if (kind == ReadRequestKind && payload.size() == 3) {
         Bytes data{payload[0], payload[1]};
         const Bytes stored = memory_.read(address, payload[2]);
         data.insert(data.end(), stored.begin(), stored.end());
-        return Answer{framed(KindWrite, data)};
+        return Answer{framed(WriteFrameKind, data)};
     }
-    if (kind == KindWrite) {
+    if (kind == WriteFrameKind) {
         memory_.write(address, std::span(payload).subspan(2));
         written_ = true;
         return Answer{bytesOf(AcknowledgeReply)};

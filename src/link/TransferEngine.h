@@ -21,19 +21,24 @@ class TransferEngine {
 public:
     TransferEngine(SerialLine& port, Clock& clock, PortSetup setup, TransferHooks hooks);
 
+    // Changes the workspace only when the whole read has succeeded, and then
+    // all of it at once (applyReadout).
     TransferResult read(Workspace& ws);
     // `firstChannelHex` as the transfer dialog computed it when it opened.
-    // Refuses, sending nothing, when a row cannot be encoded.
+    // Refuses, sending nothing, when a row cannot be encoded. With `verify`
+    // in the setup, a second link session reads back what was written.
     TransferResult write(const Workspace& ws, std::string firstChannelHex);
 
     void cancel() { link_.cancel(); }
 
 private:
     template <class Body>
-    TransferResult run(Body body);
+    TransferResult run(TransferKind kind, Body body);
 
     Link link_;
+    Clock& clock_;
     std::string accessCode_;
+    bool verify_;
     TransferHooks hooks_;
 };
 

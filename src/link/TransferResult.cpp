@@ -4,11 +4,9 @@
 
 namespace kd72 {
 
-namespace {
-
-UserMessage stepName(const TransferResult& result)
+UserMessage describeStep(TransferStep step, int channel)
 {
-    switch (result.step) {
+    switch (step) {
     case TransferStep::None:
         break;
     case TransferStep::Preparation:
@@ -22,7 +20,7 @@ UserMessage stepName(const TransferResult& result)
     case TransferStep::BandLimits:
         return {IdStepBandLimits};
     case TransferStep::Channel:
-        return {IdStepChannel, {result.channel}};
+        return {IdStepChannel, {channel}};
     case TransferStep::Settings:
         return {IdStepSettings};
     case TransferStep::Password:
@@ -31,13 +29,14 @@ UserMessage stepName(const TransferResult& result)
     return {};
 }
 
-}  // namespace
-
 UserMessage describe(const TransferResult& result)
 {
-    if (result.step == TransferStep::None)
+    UserMessage where = describeStep(result.step, result.channel);
+    if (result.inVerify)
+        where = where.id == 0 ? UserMessage{IdStepVerify} : UserMessage{IdStepInVerify, {std::move(where)}};
+    if (where.id == 0)
         return result.reason;
-    return {IdTransferEndedAt, {stepName(result), result.reason}};
+    return {IdTransferEndedAt, {std::move(where), result.reason}};
 }
 
 }  // namespace kd72

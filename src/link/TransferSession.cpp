@@ -1,5 +1,6 @@
 #include "link/TransferSession.h"
 
+#include "base/MessageIds.h"
 #include "link/FirstChannel.h"
 #include "link/PosixSerialLine.h"
 #include "link/SimulatedLine.h"
@@ -44,20 +45,25 @@ void TransferSession::prepare(Workspace& ws) { firstChannelHex_ = FirstChannelHe
 
 TransferOutcome TransferSession::run(TransferKind kind, Workspace& ws, const TransferHooks& hooks)
 {
-    if (!line_)
-        return TransferOutcome::Failed;
+    if (!line_) {
+        lastResult_ = {};
+        lastResult_.kind = kind;
+        lastResult_.outcome = TransferOutcome::Failed;
+        lastResult_.reason = {IdPortNotOpen, {setup_.device}};
+        return lastResult_.outcome;
+    }
     TransferEngine engine(*line_, clock_, setup_, hooks);
     {
         const std::lock_guard lock(engineMutex_);
         engine_ = &engine;
     }
-    const TransferResult result = kind == TransferKind::Read ? engine.read(ws) : engine.write(ws, firstChannelHex_);
+    TransferResult result = kind == TransferKind::Read ? engine.read(ws) : engine.write(ws, firstChannelHex_);
     {
         const std::lock_guard lock(engineMutex_);
         engine_ = nullptr;
     }
-    lastReason_ = describe(result);
-    return result.outcome;
+    lastResult_ = std::move(result);
+    return lastResult_.outcome;
 }
 
 // Only a transfer that is running can be cancelled: a request kept for later

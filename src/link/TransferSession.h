@@ -17,9 +17,6 @@ struct Workspace;
 class SimulatedRadio;
 class TransferEngine;
 
-// What a transfer does: read the radio into the workspace, or write it.
-enum class TransferKind { Read = 1, Write = 2 };
-
 // Everything between opening a port and closing it again, for the window's
 // transfer dialog and for a command: the port is a serial device, or the
 // simulated radio in this process; reads and writes run on it one at a time,
@@ -49,8 +46,10 @@ public:
     // running the request is dropped.
     void cancel();
 
-    // Why the last transfer did not succeed; nothing (id 0) after a success.
-    const UserMessage& lastReason() const { return lastReason_; }
+    // How the last transfer ended, and why it did not succeed; the reason is
+    // nothing (id 0) after a success.
+    const TransferResult& lastResult() const { return lastResult_; }
+    UserMessage lastReason() const { return describe(lastResult_); }
 
 private:
     Clock& clock_;
@@ -58,7 +57,7 @@ private:
     PortSetup setup_;
     std::unique_ptr<SerialLine> line_;
     std::string firstChannelHex_ = "FF";
-    UserMessage lastReason_;
+    TransferResult lastResult_;
     std::mutex engineMutex_;  // guards engine_ between the two threads
     TransferEngine* engine_ = nullptr;
 };

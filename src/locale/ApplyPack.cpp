@@ -1,24 +1,11 @@
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
+#include "locale/PackWords.h"
 #include "model/Workspace.h"
 
 namespace kd72 {
 
 namespace {
-
-Vocabulary packWords(const LanguagePack& pack)
-{
-    return {
-        .TextOff = pack.text(IdTextOff),
-        .TextOn = pack.text(IdTextOn),
-        .TextHigh = pack.text(IdTextHigh),
-        .TextLow = pack.text(IdTextLow),
-        .TextWide = pack.text(IdTextWide),
-        .TextNarrow = pack.text(IdTextNarrow),
-        .TextComp = pack.text(IdTextComp),
-        .TextScrambler = pack.text(IdTextScrambler),
-    };
-}
 
 // Time-out: off, then "1" to "7" followed by the unit (minutes).
 std::vector<std::string> timeOutItems(const LanguagePack& pack, const std::string& off)
@@ -41,13 +28,15 @@ void rebuildOptionItems(const LanguagePack& pack, Workspace& ws)
 
 }  // namespace
 
-void applyPack(const LanguagePack& pack, Workspace& ws)
+std::vector<UserMessage> applyPack(const LanguagePack& pack, Workspace& ws)
 {
-    ws.words = packWords(pack);
+    std::vector<UserMessage> refused;
+    ws.words = packWords(pack, Vocabulary::forLanguage(ws.language), refused);
     for (int col = 0; col < ColumnCount; ++col)
         ws.table.setCell(col, 0, pack.text(columnHeaderIds[col]));
     rebuildOptionItems(pack, ws);
     translateTable(ws.table, ws.words);
+    return refused;
 }
 
 }  // namespace kd72

@@ -7,6 +7,7 @@
 #include "base/MessageIds.h"
 #include "files/FileBytes.h"
 #include "files/Utf8.h"
+#include "locale/ControlCharacters.h"
 #include "locale/PeStringTable.h"
 
 namespace kd72 {
@@ -48,7 +49,7 @@ LanguagePack::Found LanguagePack::find(const std::string& programDir, std::strin
     std::string bytes;
     if (auto error = readFileBytes(file->string(), MaxFileBytes, bytes))
         return {std::nullopt, std::move(error)};
-    auto pack = read(bytes, packLanguage(name));
+    auto pack = read(bytes, packLanguage(name), file->filename().string());
     if (auto* why = std::get_if<UserMessage>(&pack))
         return {std::nullopt, UserMessage{IdPackDamaged, {file->string(), std::move(*why)}}};
     return {std::get<LanguagePack>(std::move(pack)), std::nullopt};
@@ -59,7 +60,8 @@ std::optional<LanguagePack> LanguagePack::load(const std::string& programDir, st
     return find(programDir, name).pack;
 }
 
-std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view bytes, int language)
+std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view bytes, int language,
+                                                           std::string fileName)
 {
     if (isWindowsLibrary(bytes)) {
         auto texts = readPeStringTable(bytes, language, MaxTextCharacters);
@@ -67,14 +69,15 @@ std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view byte
             return std::move(*why);
         LanguagePack pack;
         pack.texts_ = std::get<std::map<int, std::string>>(std::move(texts));
+        pack.fileName_ = std::move(fileName);
         return pack;
     }
-    if (auto pack = parse(bytes))
+    if (auto pack = parse(bytes, std::move(fileName)))
         return std::move(*pack);
     return UserMessage{IdNotAPack};
 }
 
-std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
+std::optional<LanguagePack> LanguagePack::parse(std::string_view text, std::string fileName)
 {
     if (!isValidUtf8(text) || text.find('\0') != std::string_view::npos)
         return std::nullopt;
@@ -82,6 +85,7 @@ std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
         text.remove_prefix(3);
 
     LanguagePack pack;
+    pack.fileName_ = std::move(fileName);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -101,7 +105,9 @@ std::optional<LanguagePack> LanguagePack::parse(std::string_view text)
     return pack;
 }
 
-std::string LanguagePack::text(int id) const
+std::string LanguagePack::text(int id) const { return withoutControlCharacters(heldText(id)); }
+
+std::string LanguagePack::heldText(int id) const
 {
     const auto found = texts_.find(id);
     return found == texts_.end() ? std::string() : found->second;

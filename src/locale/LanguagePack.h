@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "base/UserMessage.h"
 
@@ -37,17 +38,27 @@ public:
     // nullopt when there is no such pack or the file is no pack.
     static std::optional<LanguagePack> load(const std::string& programDir, std::string_view name);
     // A resource library (its texts in `language`, see packLanguage, where it
-    // holds several) or a text pack; why the bytes are neither.
-    static std::variant<LanguagePack, UserMessage> read(std::string_view bytes, int language);
-    static std::optional<LanguagePack> parse(std::string_view text);
+    // holds several) or a text pack; why the bytes are neither. `fileName`
+    // is what messages about the pack call it.
+    static std::variant<LanguagePack, UserMessage> read(std::string_view bytes, int language,
+                                                        std::string fileName = {});
+    // A text pack.
+    static std::optional<LanguagePack> parse(std::string_view text, std::string fileName = {});
 
-    // The text of `id`; empty when the pack does not hold it.
+    // The text of `id` to be shown: without control characters but the tab,
+    // which a caption or a message cannot show. Empty when the pack does not
+    // hold it.
     std::string text(int id) const;
-    // Every text the pack holds, by number.
+    // The text of `id` exactly as the pack holds it.
+    std::string heldText(int id) const;
+    // Every text the pack holds, by number, exactly as it holds them.
     const std::map<int, std::string>& texts() const { return texts_; }
+    // The pack's file name, such as "english.dll".
+    const std::string& fileName() const { return fileName_; }
 
 private:
     std::map<int, std::string> texts_;
+    std::string fileName_;
 };
 
 struct LanguagePack::Found {
@@ -67,7 +78,9 @@ int packLanguage(std::string_view name);
 // Puts the pack's texts into the workspace: the vocabulary words and the
 // table's column headers; rebuilds the APO, time-out and band
 // select items keeping their selections; and rewrites the words already in
-// the channel table into the pack's words.
-void applyPack(const LanguagePack& pack, Workspace& ws);
+// the channel table into the pack's words. A pack word that cannot stand in
+// a channel file is not used (the built-in word of ws.language stays);
+// returns a message for each, naming the pack text and why.
+std::vector<UserMessage> applyPack(const LanguagePack& pack, Workspace& ws);
 
 }  // namespace kd72

@@ -27,6 +27,17 @@ enum PackId : int {
     IdFastTransfer = 200,
     IdCancelTransfer = 201,
     IdFileErrorTitle = 202,
+    IdVerifyAfterWrite = 319,
+    // Editing: the Edit menu's entries and the buttons of its questions.
+    IdMenuUndo = 385,
+    IdMenuRedo = 386,
+    IdMenuCopyChannels = 387,
+    IdMenuPasteChannels = 388,
+    IdButtonSave = 389,
+    IdButtonDiscard = 390,
+    IdButtonReplace = 391,
+    IdButtonCancel = 392,
+    IdPackWordsTitle = 409,  // title of the box that names the pack words not used
     // File menu: channels in and out.
     IdMenuImportCsv = 430,
     IdMenuExportCsv = 431,

@@ -41,7 +41,7 @@ constexpr std::size_t MostEntries        = 4096;
 template <class T>
 using Checked = std::variant<T, UserMessage>;
 
-// Which part of the file (IdPeDosHeader ... IdPeStringBlock) is damaged, and
+// Which part of the file (IdPePeHeader ... IdPeStringBlock) is damaged, and
 // how (IdPeCutShort, IdPeOutside).
 UserMessage damaged(int part, int how) { return {how, {UserMessage{part}}}; }
 
@@ -124,7 +124,7 @@ struct Headers {
 Checked<Headers> readHeaders(const Bytes& file)
 {
     if (!file.holds(0, DosHeaderSize))
-        return damaged(IdPeDosHeader, IdPeCutShort);
+        return damaged(IdPePeHeader, IdPeCutShort);
     const std::size_t pe = *file.u32(PeOffsetField);
     if (!file.holds(pe, SignatureSize + FileHeaderSize))
         return damaged(IdPePeHeader, IdPeOutside);

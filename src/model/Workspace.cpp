@@ -6,7 +6,8 @@ namespace kd72 {
 
 void sendallcell(Workspace& ws)
 {
-    sendallcell(ws.table, ws.edit.CurCol, ws.edit.CurRow, ws.words, ws.bandTextInForce());
+    if (const auto moved = sendallcell(ws.table, ws.edit.CurCol, ws.edit.CurRow, ws.words, ws.bandTextInForce()))
+        ws.movedIntoBand.notify(*moved);
 }
 
 void newTable(Workspace& ws)

@@ -7,6 +7,7 @@
 #include "options/BandLists.h"
 #include "options/OptionModel.h"
 #include "table/ChannelTable.h"
+#include "table/FrequencyCommit.h"
 #include "table/Vocabulary.h"
 
 namespace kd72 {
@@ -23,12 +24,15 @@ struct Workspace {
     Vocabulary words = Vocabulary::forLanguage(1);
     EditingState edit;
     int language = 0;  // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 none
+    // Hears of every typed frequency the commit of the current cell moved into the band.
+    Listeners<BandMove> movedIntoBand;
 
     std::string bandTextInForce() const { return kd72::bandTextInForce(bands, options); }
 };
 
 // Commits the current cell (CurCol, CurRow) into the band in force; see the
-// table's sendallcell.
+// table's sendallcell. A typed value moved into the band is told to
+// movedIntoBand.
 void sendallcell(Workspace& ws);
 
 // File > New after OK: option defaults, every channel cleared.

@@ -47,7 +47,24 @@ void BandLists::selectEqualOrAppend(BandList list, const std::string& text)
     }
 }
 
+void BandLists::restore(const BandLists& saved)
+{
+    if (*this == saved)
+        return;
+    lists_ = saved.lists_;
+    changed_.notify();
+}
+
 Subscription BandLists::onChanged(std::function<void()> listener) { return changed_.subscribe(std::move(listener)); }
+
+void offerDefaultBand(BandLists& bands)
+{
+    for (int i = 0; i < BandListCount; ++i) {
+        const auto list = static_cast<BandList>(i);
+        if (bands.items(list).empty())
+            bands.selectEqualOrAppend(list, std::string(DefaultBandText));
+    }
+}
 
 std::string bandCaption(const BandLists& bands) { return "KD72    [" + bands.text(BandList::Band1Rx) + "]"; }
 

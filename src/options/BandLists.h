@@ -22,6 +22,9 @@ enum class BandList {
 };
 inline constexpr int BandListCount = 4;
 
+// The range the radio leaves the factory with.
+inline constexpr std::string_view DefaultBandText = "400-470MHz";
+
 // Band texts such as "400-470MHz" met so far, with the selected one in force.
 // Items are only ever appended.
 class BandLists {
@@ -36,18 +39,29 @@ public:
     // Selects the first item equal to `text`, or appends it and selects it.
     void selectEqualOrAppend(BandList list, const std::string& text);
 
+    // Puts back the items and selections of `saved`, as they were.
+    void restore(const BandLists& saved);
+
     // `listener` hears of every appended item and every change of a selection,
     // until the subscription ends.
     Subscription onChanged(std::function<void()> listener);
+
+    // The same items and selections; the listeners do not count.
+    bool operator==(const BandLists& other) const { return lists_ == other.lists_; }
 
 private:
     struct List {
         std::vector<std::string> items;
         int selected = -1;
+        bool operator==(const List&) const = default;
     };
     std::array<List, BandListCount> lists_;
     Listeners<> changed_;
 };
+
+// Each list that holds no item yet gets DefaultBandText, selected: a
+// first start can take channels before the first read.
+void offerDefaultBand(BandLists& bands);
 
 // The main window's caption once a band is in force: "KD72    [" + band 1 RX + "]".
 std::string bandCaption(const BandLists& bands);

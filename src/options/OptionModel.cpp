@@ -88,16 +88,16 @@ constexpr char Backspace = 8;
 template <typename Change>
 void OptionModel::notifyAfter(Change change)
 {
-    const auto before = std::make_tuple(boxes_, flags_, password_, passwordEnabled_);
+    const auto before = std::make_tuple(boxes_, flags_, password_, fallbackPassword_, passwordEnabled_);
     change();
-    if (before != std::tie(boxes_, flags_, password_, passwordEnabled_))
+    if (before != std::tie(boxes_, flags_, password_, fallbackPassword_, passwordEnabled_))
         changed_.notify();
 }
 
 Subscription OptionModel::onChanged(std::function<void()> listener) { return changed_.subscribe(std::move(listener)); }
 
 OptionModel::OptionModel(std::string defaultPassword)
-    : defaultPassword_(std::move(defaultPassword)), password_(defaultPassword_)
+    : defaultPassword_(std::move(defaultPassword)), password_(defaultPassword_), fallbackPassword_(defaultPassword_)
 {
     for (const BoxDefault& d : boxDefaults())
         boxes_[static_cast<int>(d.box)] = {d.items, d.selected, d.enabled};
@@ -183,6 +183,15 @@ void OptionModel::tick(OptionFlag flag, bool ticked)
 
 void OptionModel::setPassword(std::string text)
 {
+    notifyAfter([&] {
+        password_ = std::move(text);
+        if (password_.size() == PasswordLength)
+            fallbackPassword_ = password_;
+    });
+}
+
+void OptionModel::typePassword(std::string text)
+{
     notifyAfter([&] { password_ = std::move(text); });
 }
 
@@ -196,8 +205,38 @@ bool OptionModel::passwordAccepts(char typed) const
 void OptionModel::leavePasswordBox()
 {
     notifyAfter([&] {
-        if (password_.size() != PasswordLength)
-            password_ = defaultPassword_;
+        if (password_.size() == PasswordLength)
+            fallbackPassword_ = password_;
+        else
+            password_ = fallbackPassword_;
+    });
+}
+
+OptionModel::State OptionModel::state() const
+{
+    State s;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        s.selected[i] = boxes_[i].selected;
+        s.enabled[i] = boxes_[i].enabled;
+    }
+    s.ticked = flags_;
+    s.password = password_;
+    s.fallbackPassword = fallbackPassword_;
+    s.passwordEnabled = passwordEnabled_;
+    return s;
+}
+
+void OptionModel::restore(const State& state)
+{
+    notifyAfter([&] {
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            selectQuietly(static_cast<OptionBox>(i), state.selected[i]);
+            boxes_[i].enabled = state.enabled[i];
+        }
+        flags_ = state.ticked;
+        password_ = state.password;
+        fallbackPassword_ = state.fallbackPassword;
+        passwordEnabled_ = state.passwordEnabled;
     });
 }
 

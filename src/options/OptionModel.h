@@ -71,13 +71,36 @@ public:
 
     const std::string& password() const { return password_; }
     bool passwordEnabled() const { return passwordEnabled_; }
+    // The program sets the password (a radio read, the command line); a
+    // password of six characters becomes the one the box falls back to.
     void setPassword(std::string text);
+    // The user is typing in the password box: the text is not yet one to
+    // fall back to.
+    void typePassword(std::string text);
     // Rule 5: whether the password box takes the typed character
     // (digits and Backspace, at most six characters).
     bool passwordAccepts(char typed) const;
-    // Rule 6: the focus left the password box.
+    // Rule 6: the focus left the password box. A text of six characters is
+    // kept; any other is replaced by the last password of six characters
+    // the box held (the factory password when there never was another).
     void leavePasswordBox();
     const std::string& defaultPassword() const { return defaultPassword_; }
+
+    // Everything the options hold but the items' texts, which belong to the
+    // display language: what undo puts back.
+    struct State {
+        std::array<int, OptionBoxCount> selected{};
+        std::array<bool, OptionBoxCount> enabled{};
+        std::array<bool, OptionFlagCount> ticked{};
+        std::string password;
+        std::string fallbackPassword;
+        bool passwordEnabled = false;
+        bool operator==(const State&) const = default;
+    };
+    State state() const;
+    // Puts back a state as it was, as the program: no coupling rule runs.
+    // Selections outside a box's items select nothing.
+    void restore(const State& state);
 
     // File > New: the defaults of the new-table list as program selections,
     // with the check boxes' rules.
@@ -106,6 +129,7 @@ private:
     std::array<bool, OptionFlagCount> flags_{};
     std::string defaultPassword_;
     std::string password_;
+    std::string fallbackPassword_;  // the last password of six characters
     bool passwordEnabled_ = false;
     Listeners<> changed_;
 };

@@ -13,17 +13,13 @@ const std::array<std::string, ColumnCount>& builtInHeaders()
     return headers;
 }
 
-namespace {
-
-// "001" to "199": three digits with leading zeros.
 std::string channelNumberText(int row)
 {
     std::string text = std::to_string(row);
-    text.insert(0, 3 - text.size(), '0');
+    if (text.size() < 3)
+        text.insert(0, 3 - text.size(), '0');
     return text;
 }
-
-}  // namespace
 
 ChannelTable::ChannelTable()
 {

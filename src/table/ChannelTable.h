@@ -58,6 +58,9 @@ private:
     Listeners<int, int> cellChanged_;
 };
 
+// A channel's number as column 0 shows it: "001" to "199".
+std::string channelNumberText(int row);
+
 // The built-in header texts of row 0.
 const std::array<std::string, ColumnCount>& builtInHeaders();
 

@@ -1,5 +1,6 @@
 #include "table/Vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -52,21 +53,48 @@ bool isWordInAnyLanguage(const std::string& text, Word word)
     return false;
 }
 
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
+
+const std::string& translatedCell(int col, const std::string& text, const Vocabulary& words)
+{
+    for (const ColumnWords& column : translatedColumns) {
+        if (column.column != col)
+            continue;
+        for (Word word : column.words)
+            if (isWordInAnyLanguage(text, word))
+                return words.*word;
+    }
+    return text;
+}
+
+std::optional<std::string> readColumnWord(int col, std::string_view text, const Vocabulary& words)
+{
+    for (const ColumnWords& column : translatedColumns) {
+        if (column.column != col)
+            continue;
+        for (Word word : column.words)
+            if (text == words.*word)
+                return words.*word;
+        for (Word word : column.words)
+            for (const Vocabulary& language : allLanguages)
+                if (sameIgnoringAsciiCase(text, language.*word))
+                    return words.*word;
+    }
+    return std::nullopt;
+}
 
 void translateTable(ChannelTable& table, const Vocabulary& words)
 {
-    for (int row = 1; row <= ChannelCount; ++row) {
-        for (const ColumnWords& column : translatedColumns) {
-            const std::string& text = table.cell(column.column, row);
-            for (Word word : column.words) {
-                if (isWordInAnyLanguage(text, word)) {
-                    table.setCell(column.column, row, words.*word);
-                    break;
-                }
-            }
-        }
-    }
+    for (int row = 1; row <= ChannelCount; ++row)
+        for (const ColumnWords& column : translatedColumns)
+            table.setCell(column.column, row, translatedCell(column.column, table.cell(column.column, row), words));
 }
 
 }  // namespace kd72

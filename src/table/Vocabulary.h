@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kd72 {
 
@@ -24,6 +26,16 @@ struct Vocabulary {
 
     bool operator==(const Vocabulary&) const = default;
 };
+
+// The text of a cell of column `col` in the language of `words`: a word of
+// that column in any of the three languages becomes the word of `words`;
+// any other text stays as it is.
+const std::string& translatedCell(int col, const std::string& text, const Vocabulary& words);
+
+// The word of `words` that `text` stands for in column `col`: a word of that
+// column in `words` itself, or in any of the three languages (Latin letters in
+// any case). nullopt when `text` is none of them.
+std::optional<std::string> readColumnWord(int col, std::string_view text, const Vocabulary& words);
 
 // Rewrites every vocabulary word of rows 1 to 199 that is a word of its
 // column in any of the three languages into the word of `words`.

@@ -24,6 +24,7 @@ QColor toColor(GridLook::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 const QColor LineColor(192, 192, 192);
 const QColor FixedLineColor(128, 128, 128);
 const QColor TextColor(0, 0, 0);
+const QColor CurrentFrameColor(160, 90, 0);
 
 }  // namespace
 
@@ -141,6 +142,14 @@ QFont ChannelGrid::cellFont(int col, int row)
     return font;
 }
 
+void ChannelGrid::setChannelMarks(const GridLook::ChannelMarks& marks)
+{
+    if (marks == marks_)
+        return;
+    marks_ = marks;
+    viewport()->update();
+}
+
 bool ChannelGrid::cellAt(QPoint pos, int& col, int& row) const
 {
     if (pos.y() < 0 || pos.x() < 0)
@@ -187,7 +196,7 @@ void ChannelGrid::paintCell(QPainter& painter, int col, int row, const QRect& re
 {
     const bool fixed = col == 0 || row == 0;
     const QRect withLines = rect.adjusted(0, 0, GridLook::GridLineWidth, GridLook::GridLineWidth);
-    painter.fillRect(rect, toColor(GridLook::background(col, row)));
+    painter.fillRect(rect, toColor(GridLook::background(col, row, marks_)));
     painter.setPen(fixed ? FixedLineColor : LineColor);
     painter.drawLine(withLines.topRight(), withLines.bottomRight());
     painter.drawLine(withLines.bottomLeft(), withLines.bottomRight());
@@ -195,6 +204,10 @@ void ChannelGrid::paintCell(QPainter& painter, int col, int row, const QRect& re
         painter.setPen(Qt::white);
         painter.drawLine(rect.topLeft(), rect.topRight());
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+    if (col == ColNumber && row > 0 && row == marks_.current) {
+        painter.setPen(QPen(CurrentFrameColor, 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
     if (!model_)
         return;
@@ -214,8 +227,12 @@ void ChannelGrid::paintCell(QPainter& painter, int col, int row, const QRect& re
 void ChannelGrid::mousePressEvent(QMouseEvent* event)
 {
     int col = 0, row = 0;
-    if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), col, row) || col == 0 || row == 0)
+    if (event->button() != Qt::LeftButton || !cellAt(event->position().toPoint(), col, row) || row == 0)
         return;
+    if (col == ColNumber) {
+        emit channelNumberPressed(row, event->modifiers() & Qt::ShiftModifier);
+        return;
+    }
     pressed_ = true;
     emit selectCell(col, row);
     place(col, row);

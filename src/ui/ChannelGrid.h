@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPointer>
 
+#include "table/GridLook.h"
+
 class QAbstractItemModel;
 
 namespace kd72::ui {
@@ -39,6 +41,11 @@ public:
     // The font a cell's text is drawn in.
     static QFont cellFont(int col, int row);
 
+    // The current channel and the channels selected for copying, drawn as
+    // GridLook says.
+    void setChannelMarks(const GridLook::ChannelMarks& marks);
+    const GridLook::ChannelMarks& channelMarks() const { return marks_; }
+
     // A widget laid over the cells passes on the wheel turns made over it
     // while it has no keyboard focus: they are the focused grid's.
     void takeWheelOver(QWidget* overlay);
@@ -51,6 +58,9 @@ signals:
     void wheelTurned(bool down);
     // After each cell has been painted.
     void cellDrawn(int col, int row);
+    // The left button went down on a channel's number (column 0); `extend`
+    // when Shift was held.
+    void channelNumberPressed(int row, bool extend);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +87,7 @@ private:
     int row_ = 1;
     bool pressed_ = false;
     int wheelDelta_ = 0;
+    GridLook::ChannelMarks marks_;
 };
 
 }  // namespace kd72::ui

@@ -1,5 +1,6 @@
 #include "ui/ChannelPage.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "editing/AutoFill.h"
 #include "editing/CellEditing.h"
 #include "editing/RowOperations.h"
+#include "model/ConversionMessage.h"
 #include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 #include "ui/CellListEditor.h"
@@ -75,9 +77,13 @@ struct ChannelPage::Private {
     void guarded(Action&& action);
     // The message of the conversion error that ended `action`, if one did.
     template <typename Action>
-    static std::optional<QString> failureOf(Action&& action);
-    void report(const QString& message);
+    std::optional<UserMessage> failureOf(Action&& action);
+    void report(const UserMessage& message);
     void fillLists();
+    // The focus left the frequency editor for a control outside the page:
+    // what was typed is committed as on leaving the cell.
+    void frequencyFocusLeft(Qt::FocusReason reason);
+    void channelNumberPressed(int row, bool extend);
 
     ChannelPage* page;
     Workspace& ws;
@@ -95,7 +101,11 @@ struct ChannelPage::Private {
     // A failed commit of the cell being left waits for the click that follows
     // the move: an error box shown while the mouse button is still down would
     // swallow the release, and with it the click that opens the new cell.
-    std::optional<QString> failedLeaving;
+    std::optional<UserMessage> failedLeaving;
+    bool autoFillHeld = false;
+    int selectionAnchor = 0;
+    GridLook::ChannelMarks marks;
+    int shownChannel = 0;  // the current channel last told
 };
 
 ChannelPage::Private::Private(ChannelPage* page, Workspace& ws)
@@ -123,17 +133,17 @@ void ChannelPage::Private::guarded(Action&& action)
 }
 
 template <typename Action>
-std::optional<QString> ChannelPage::Private::failureOf(Action&& action)
+std::optional<UserMessage> ChannelPage::Private::failureOf(Action&& action)
 {
     try {
         action();
     } catch (const ConversionError& error) {
-        return QString::fromUtf8(error.what());
+        return conversionMessage(error, ws);
     }
     return std::nullopt;
 }
 
-void ChannelPage::Private::report(const QString& message)
+void ChannelPage::Private::report(const UserMessage& message)
 {
     QMetaObject::invokeMethod(
         page, [p = page, message] { emit p->conversionFailed(message); }, Qt::QueuedConnection);
@@ -149,6 +159,36 @@ void ChannelPage::Private::fillLists()
     mode->clear();
     mode->addItems(toQStrings({ws.words.TextOff, ws.words.TextComp, ws.words.TextScrambler}));
     mode->setCurrentIndex(std::max(0, modeIndex));
+}
+
+void ChannelPage::Private::frequencyFocusLeft(Qt::FocusReason reason)
+{
+    // A menu or another window taking the focus for a while is no leaving;
+    // the editor hidden by the rules has nothing left to commit; and within
+    // the page the grid and the buttons commit by their own rules.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || frequency->isHidden())
+        return;
+    if (QWidget* next = QApplication::focusWidget(); next && page->isAncestorOf(next))
+        return;
+    guarded([this] { sendallcell(ws); });
+    editing.hideEditors();
+}
+
+// A click on a channel's number makes it the current channel and the start of
+// a selection; Shift extends the selection from there.
+void ChannelPage::Private::channelNumberPressed(int row, bool extend)
+{
+    if (!extend || selectionAnchor == 0) {
+        if (grid->row() != row) {
+            // The cell of the new row opens without toggling.
+            ws.edit.SkipToggle = true;
+            grid->setRow(row);
+        }
+        selectionAnchor = row;  // after the move, whose click ends any selection
+    }
+    marks.firstSelected = std::min(selectionAnchor, row);
+    marks.lastSelected = std::max(selectionAnchor, row);
+    page->showMarks();
 }
 
 ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(new Private(this, ws))
@@ -201,11 +241,16 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
         if (auto message = p->failureOf([p] { p->editing.selectCell(); }))
             p->failedLeaving = std::move(message);
     });
-    connect(d->grid, &ChannelGrid::clicked, this, [p] {
+    connect(d->grid, &ChannelGrid::clicked, this, [this, p] {
         p->editing.click();
+        p->selectionAnchor = 0;
+        p->marks.firstSelected = p->marks.lastSelected = 0;
+        showMarks();
         if (const auto message = std::exchange(p->failedLeaving, std::nullopt))
             p->report(*message);
     });
+    connect(d->grid, &ChannelGrid::channelNumberPressed, this,
+            [p](int row, bool extend) { p->channelNumberPressed(row, extend); });
     connect(d->grid, &ChannelGrid::keyDown, this, [p](int key) { p->editing.keyDown(gridKey(key)); });
     connect(d->grid, &ChannelGrid::charTyped, this,
             [p](const QString& text) { p->editing.charTyped(text.toUcs4().value(0)); });
@@ -217,16 +262,37 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
         p->guarded([&] { accepted = p->editing.frequencyCharTyped(c); });
         return accepted;
     };
-    connect(d->frequency, &FrequencyEdit::keyReleased, this, [p] { p->editing.frequencyKeyReleased(); });
+    // A hidden editor writes nothing back, not even for the release of the
+    // key (Enter, or a shortcut) that hid it.
+    connect(d->frequency, &FrequencyEdit::keyReleased, this, [p] {
+        if (!p->frequency->isHidden())
+            p->editing.frequencyKeyReleased();
+    });
+    connect(d->frequency, &FrequencyEdit::focusLeft, this,
+            [p](Qt::FocusReason reason) { p->frequencyFocusLeft(reason); });
     connect(d->tone, &QComboBox::activated, this, [p] { p->editing.toneSelectionChanged(); });
     connect(d->tone, &CellListEditor::focusLost, this, [p] { p->editing.toneFocusLost(); });
     connect(d->mode, &CellListEditor::focusLost, this, [p] { p->editing.modeFocusLost(); });
 
-    connect(autoFillButton, &HoldButton::held, this, [p] { p->guarded([p] { p->autoFill.press(); }); });
-    connect(autoFillButton, &HoldButton::letGo, this, [p] { p->autoFill.release(); });
+    connect(autoFillButton, &HoldButton::held, this, [this, p] {
+        p->autoFillHeld = true;
+        p->guarded([p] { p->autoFill.press(); });
+        showMarks();
+    });
+    connect(autoFillButton, &HoldButton::letGo, this, [this, p] {
+        p->autoFill.release();
+        p->autoFillHeld = false;
+        emit editEnded();
+    });
     connect(clearButton, &QPushButton::clicked, this, &ChannelPage::clearChannelsRequested);
-    connect(upButton, &QPushButton::clicked, this, [p] { p->guarded([p] { p->rows.moveUp(); }); });
-    connect(downButton, &QPushButton::clicked, this, [p] { p->guarded([p] { p->rows.moveDown(); }); });
+    connect(upButton, &QPushButton::clicked, this, [this, p] {
+        p->guarded([p] { p->rows.moveUp(); });
+        showMarks();
+    });
+    connect(downButton, &QPushButton::clicked, this, [this, p] {
+        p->guarded([p] { p->rows.moveDown(); });
+        showMarks();
+    });
     connect(deleteButton, &QPushButton::clicked, this, [p] { p->rows.deleteChannel(); });
 }
 
@@ -259,5 +325,43 @@ void ChannelPage::pageShown()
 }
 
 void ChannelPage::retranslate() { d->fillLists(); }
+
+bool ChannelPage::editInProgress() const { return d->frequency->hasFocus() || d->autoFillHeld; }
+
+std::pair<int, int> ChannelPage::channelsToCopy() const
+{
+    if (d->marks.firstSelected > 0)
+        return {d->marks.firstSelected, d->marks.lastSelected};
+    return {d->ws.edit.CurRow, d->ws.edit.CurRow};
+}
+
+void ChannelPage::selectChannels(int first, int last)
+{
+    d->selectionAnchor = first;
+    d->marks.firstSelected = first;
+    d->marks.lastSelected = last;
+    showMarks();
+}
+
+void ChannelPage::showChannel(int row)
+{
+    d->editing.hideEditors();
+    d->ws.edit.CurRow = row;
+    d->selectionAnchor = 0;
+    d->marks.firstSelected = d->marks.lastSelected = 0;
+    if (row < d->grid->topRow() || row >= d->grid->topRow() + d->grid->visibleRowCount())
+        d->grid->setTopRow(std::max(1, row - d->grid->visibleRowCount() / 2));
+    showMarks();
+}
+
+void ChannelPage::showMarks(bool retell)
+{
+    d->marks.current = d->ws.edit.CurRow;
+    d->grid->setChannelMarks(d->marks);
+    if (retell || d->shownChannel != d->ws.edit.CurRow) {
+        d->shownChannel = d->ws.edit.CurRow;
+        emit currentChannelChanged(d->shownChannel);
+    }
+}
 
 }  // namespace kd72::ui

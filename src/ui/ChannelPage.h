@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <utility>
+
+#include "base/UserMessage.h"
+
 namespace kd72 {
 struct Workspace;
 }
@@ -36,11 +40,32 @@ public:
     // and the mode list take them.
     void retranslate();
 
+    // Whether an edit is under way that ends later as a whole: a frequency
+    // being typed (the editor has the focus) or auto-fill held down.
+    bool editInProgress() const;
+
+    // The channels to copy: the run selected by clicks on channel numbers,
+    // or the current channel when none is selected.
+    std::pair<int, int> channelsToCopy() const;
+    // Marks channels first to last as selected.
+    void selectChannels(int first, int last);
+    // Makes `row` the current channel (CurRow) without moving the grid's
+    // selection, scrolls it into view, closes the editors and ends a
+    // selection of channels: where an undo changed the table.
+    void showChannel(int row);
+    // Draws the current channel's mark where CurRow is now and tells
+    // currentChannelChanged when it moved (or always, with `retell`).
+    void showMarks(bool retell = false);
+
 signals:
     // "清除信道" was clicked; the main window asks for confirmation.
     void clearChannelsRequested();
     // A conversion error ended a user's action; the window shows it once.
-    void conversionFailed(const QString& message);
+    void conversionFailed(const kd72::UserMessage& message);
+    // The current channel (CurRow) is another one now.
+    void currentChannelChanged(int row);
+    // An edit that was under way (see editInProgress) has ended.
+    void editEnded();
 
 private:
     struct Private;

@@ -1,5 +1,7 @@
 #include "ui/FrequencyEdit.h"
 
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,18 +12,67 @@
 
 namespace kd72::ui {
 
+namespace {
+
+constexpr int LargestPixelSize = 14;
+constexpr int SmallestPixelSize = 8;
+// QLineEdit keeps 2 px inside each side and a pixel for the caret; a text
+// wider than what is left is scrolled, and its first digits go out of sight.
+constexpr int LineEditMargins = 2 + 2 + 1;
+
+// Whether a frequency text of the widest digits fits `room` pixels in `font`.
+// The font's bearings do not count: they are those of its widest-reaching
+// glyph, which a frequency never holds.
+bool frequencyFits(const QFont& font, int room)
+{
+    const QFontMetrics metrics(font);
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
+    return widestDigit * (FrequencyEditorMaxLength - 1) + metrics.horizontalAdvance(QLatin1Char('.')) <= room;
+}
+
+}  // namespace
+
 FrequencyEdit::FrequencyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName("bsSkinEdit1");
     setFixedSize(72, 18);
     setAlignment(Qt::AlignCenter);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(14);
-    setFont(arial);
     setMaxLength(FrequencyEditorMaxLength);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);  // nothing may arrive past the key filter
     setFrame(false);
+    // The skins give edit boxes a frame and padding, which would take the
+    // room of a digit and a half.
+    setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; margin: 0px; }"));
+    setTextMargins(0, 0, 0, 0);
+    fitFont();
+}
+
+void FrequencyEdit::fitFont()
+{
+    QFont arial(QStringLiteral("Arial"));
+    int size = LargestPixelSize;
+    for (arial.setPixelSize(size); size > SmallestPixelSize && !frequencyFits(arial, width() - LineEditMargins);)
+        arial.setPixelSize(--size);
+    setFont(arial);
+}
+
+bool FrequencyEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void FrequencyEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusLeft(event->reason());
 }
 
 void FrequencyEdit::keyPressEvent(QKeyEvent* event)

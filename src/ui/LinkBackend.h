@@ -25,9 +25,7 @@ public:
         return session_.run(kind, ws, hooks);
     }
     void cancel() override { session_.cancel(); }
-
-    // Why the last transfer did not succeed, for the curious.
-    const UserMessage& lastReason() const { return session_.lastReason(); }
+    TransferResult lastResult() const override { return session_.lastResult(); }
 
 private:
     SteadyClock clock_;

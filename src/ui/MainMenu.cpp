@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,8 +63,25 @@ MainMenu::MainMenu(QMainWindow& window)
     exportPdf = addItem(fileMenu, "ExportPdf1", "导出 PDF(&D)...");
     fileMenu->addSeparator();
     quit = addItem(fileMenu, "E1", "退出(&E)");
+    newTable->setShortcut(QKeySequence::New);
+    openFile->setShortcut(QKeySequence::Open);
+    saveFile->setShortcut(QKeySequence::Save);
 
     QMenu* editMenu = addMenu(bar, "sgse1", "编辑(&P)");
+    undo = addItem(editMenu, "Undo1", "撤销(&U)");
+    redo = addItem(editMenu, "Redo1", "重做(&D)");
+    editMenu->addSeparator();
+    copyChannels = addItem(editMenu, "CopyChannels1", "复制信道(&C)");
+    pasteChannels = addItem(editMenu, "PasteChannels1", "粘贴信道(&V)");
+    editMenu->addSeparator();
+    undo->setShortcut(QKeySequence::Undo);
+    // Ctrl+Y as well, where the platform's redo key is another.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
+    copyChannels->setShortcut(QKeySequence::Copy);
+    pasteChannels->setShortcut(QKeySequence::Paste);
     readRadio = addItem(editMenu, "gs1", "频率读出(&R)");
     writeRadio = addItem(editMenu, "N2", "频率写入(&W)");
     editMenu->addSeparator();
@@ -89,6 +107,8 @@ MainMenu::MainMenu(QMainWindow& window)
     optionsMenu->addSeparator();
     fastTransfer = addItem(optionsMenu, "Fast1", "快速传输");
     fastTransfer->setCheckable(true);
+    verifyAfterWrite = addItem(optionsMenu, "Verify1", "写入后校验");
+    verifyAfterWrite->setCheckable(true);
 
     QMenu* helpMenu = addMenu(bar, "H1", "帮助(&H)");
     help = addItem(helpMenu, "H2", "帮助(&H)...");

@@ -18,15 +18,19 @@ struct MainMenu {
     explicit MainMenu(QMainWindow& window);
 
     // 文件(&F)
-    QAction* newTable;   // 新建(&N)
-    QAction* openFile;   // 打开(&O)
-    QAction* saveFile;   // 保存(&S)
+    QAction* newTable;   // 新建(&N), Ctrl+N
+    QAction* openFile;   // 打开(&O), Ctrl+O
+    QAction* saveFile;   // 保存(&S), Ctrl+S
     QAction* importCsv;  // 导入 CSV(&I)...
     QAction* exportCsv;  // 导出 CSV(&X)...
     QAction* print;      // 打印(&P)...
     QAction* exportPdf;  // 导出 PDF(&D)...
     QAction* quit;       // 退出(&E)
     // 编辑(&P)
+    QAction* undo;             // 撤销(&U), Ctrl+Z
+    QAction* redo;             // 重做(&D), Ctrl+Shift+Z and Ctrl+Y
+    QAction* copyChannels;     // 复制信道(&C), Ctrl+C
+    QAction* pasteChannels;    // 粘贴信道(&V), Ctrl+V
     QAction* readRadio;        // 频率读出(&R)
     QAction* writeRadio;       // 频率写入(&W)
     QAction* showChannelPage;  // 信道编辑(&E)
@@ -39,6 +43,7 @@ struct MainMenu {
     std::array<QAction*, 3> language;  // 中文, English, 中文(繁體)
     std::array<QAction*, 3> skin;      // 蓝色一族, 钢板, 咖啡
     QAction* fastTransfer;             // 快速传输
+    QAction* verifyAfterWrite;         // 写入后校验
     // 帮助(&H)
     QAction* help;   // 帮助(&H)...
     QAction* about;  // 关于(&A)...

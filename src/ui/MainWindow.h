@@ -4,16 +4,23 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "base/Listeners.h"
 #include "files/SettingsFile.h"
+#include "link/TransferResult.h"
 #include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
+#include "model/EditHistory.h"
 #include "ui/ModalSteps.h"
 
 class QLabel;
 class QTabWidget;
 
 namespace kd72 {
+class ConversionError;
 struct UserMessage;
 struct Workspace;
 }  // namespace kd72
@@ -25,6 +32,7 @@ class BandsPage;
 class ChannelPage;
 class ConfirmDialog;
 class MainToolbar;
+class OptionsPage;
 class TransferBackend;
 class TransferDialog;
 struct ChannelSheet;
@@ -32,10 +40,11 @@ struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
 struct MenuChoices {
-    int port = 1;       // 1 to 4
-    int commMode = 13;  // 12 single-head, 13 dual-head
-    int skin = 1;       // 1 to 3
-    bool fast = false;  // fast transfer
+    int port = 1;         // 1 to 4
+    int commMode = 13;    // 12 single-head, 13 dual-head
+    int skin = 1;         // 1 to 3
+    bool fast = false;    // fast transfer
+    bool verify = false;  // a write is read back and compared
 };
 
 // The main window (object name "Tform1"): menus, toolbar, the three pages and
@@ -51,10 +60,12 @@ public:
     // The other three windows, created after this one.
     void attachDialogs(AboutDialog* about, TransferDialog* transfer, ConfirmDialog* message);
 
-    // Menu and toolbar commands.
+    // Menu and toolbar commands. New, Open, a read and closing the window
+    // ask first when the set-up has unsaved changes.
     void newTable();
     void openFile();
-    void saveFile();
+    // Returns whether the set-up was saved.
+    bool saveFile();
     void readRadio();
     void writeRadio();
     void clearChannels();
@@ -63,8 +74,22 @@ public:
     void selectLanguage(int language);
     void selectSkin(int skin);
     void setFastTransfer(bool fast);
+    void setVerifyAfterWrite(bool verify);
     void showHelp();
     void showAbout();
+    void undo();
+    void redo();
+    // The selected channels (or the current one) as tab-separated text.
+    void copyChannels();
+    // Clipboard text into consecutive channels from the current one, as one
+    // undo step, on the channel page; lines that cannot be pasted are listed.
+    void pasteChannels();
+
+    // A line in the status bar, until the next one.
+    void showStatus(const QString& text);
+
+    // Whether the set-up differs from what was last opened, saved, read or written.
+    bool hasUnsavedChanges() const;
     // Channels in and out (MainWindowExchange.cpp): the channel table from
     // and to a CSV file, and the channel sheet printed or as a PDF file.
     void importCsv();
@@ -78,10 +103,13 @@ public:
     void loadLanguage(const QString& name);
 
     const NoticeTexts& notices() const { return notices_; }
+    const MessageTexts& messages() const { return messages_; }
     const MainMenu& menu() const { return *menu_; }
     MainToolbar& toolbar() const { return *toolbar_; }
     QTabWidget& pages() const { return *pages_; }
     BandsPage& bandsPage() const { return *bandsPage_; }
+    OptionsPage& optionsPage() const { return *optionsPage_; }
+    ChannelPage& channelPage() const { return *channelPage_; }
     ConfirmDialog& messageDialog() const { return *message_; }
     TransferDialog& transferDialog() const { return *transfer_; }
     AboutDialog& aboutDialog() const { return *about_; }
@@ -93,22 +121,54 @@ protected:
 
 private:
     void buildPages();
+    void buildStatusBar();
+    void layOutStatusBar();
     void connectCommands();
+    void watchChanges();
     void firstShow();
     void showBandCaption();
+    // The caption with "*" in front while there are unsaved changes.
+    void showCaption();
+    // After the models changed (and when the focus moved): once the event
+    // has been handled, the changes become an undo step unless an edit is
+    // still under way, and caption and menu follow.
+    void scheduleSettle();
+    void settle();
+    void showUndoState();
+    // Save, discard or cancel, when there are unsaved changes; true when the
+    // set-up may be replaced.
+    bool unsavedChangesMayGo();
+    // After an undo or a redo: where it changed the table, and what it was.
+    void showApplied(int doneId, const std::optional<AppliedStep>& applied);
     // Gives every pack target its text; the workspace has the pack already.
     void applyTexts(const std::function<QString(int id)>& text);
     // Channel page first, a value still being typed committed, editors
     // hidden; false when the commit failed (the error has been shown).
     bool prepareWholeTable();
+    // The same without changing the page: before undo, redo, copy and paste.
+    bool prepareEditCommand();
+    // Whether saving to `path` replaces a file other than the one last
+    // opened or saved, and whether the user lets it.
+    bool replacesAnotherFile(const QString& path) const;
+    bool mayReplace(const QString& path);
     // Shows the confirmation dialog with the pending action `code`; OK carries it out.
     void confirm(int code);
-    void notice(const QString& text);
+    // A notice that only informs: OK, no Cancel; `details` in a list below.
+    void notice(const QString& text, const QStringList& details = {});
     void openTransfer(bool reading);
+    // Before a write: the frequencies outside the band in force, and whether
+    // to write anyway; true when there are none.
+    bool confirmFrequenciesOutsideBand();
+    // A transfer has ended: a success in the status bar, anything else in a notice.
+    void reportTransfer(TransferOutcome outcome);
     // A command ended in an error: the program's standard error box.
     void showError(const QString& message);
+    void showError(const UserMessage& message);
+    void showConversionError(const ConversionError& error);
     // A file could not be opened or saved: the message in the current language.
     void showFileError(const UserMessage& message);
+    // Some words of a pack were not used: says which, on standard error and in a box.
+    void tellRefusedWords(const std::string& packFile, const std::vector<UserMessage>& refused);
     void applySettings();
     void writeSettingsFile();
 
@@ -124,13 +184,22 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     ChannelPage* channelPage_ = nullptr;
+    OptionsPage* optionsPage_ = nullptr;
     BandsPage* bandsPage_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QLabel* channelLine_ = nullptr;
     AboutDialog* about_ = nullptr;
     TransferDialog* transfer_ = nullptr;
     ConfirmDialog* message_ = nullptr;
     bool shown_ = false;
+    std::unique_ptr<EditHistory> history_;
+    QString caption_;  // without the unsaved mark
+    bool bandInCaption_ = false;
     QString currentFile_;  // the channel file last opened or saved
+    bool settlePending_ = false;
+    std::vector<Subscription> changes_;
+    std::set<std::string> packsTold_;  // packs whose refused words were told
 };
 
 }  // namespace kd72::ui

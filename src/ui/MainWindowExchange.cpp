@@ -18,6 +18,7 @@
 #include "files/ChannelCsv.h"
 #include "files/FileBytes.h"
 #include "locale/PackIds.h"
+#include "model/EditHistory.h"
 #include "model/Workspace.h"
 #include "ui/ChannelPage.h"
 #include "ui/ChannelSheet.h"
@@ -145,8 +146,8 @@ void MainWindow::exportCsv()
         showFileError(*error);
 }
 
-// The file is read with and without renumbering, so that the check box
-// shows at once what each gives.
+// The file is read once and taken with and without renumbering, so that
+// the check box shows at once what each gives. The import is one undo step.
 void MainWindow::importCsv()
 {
     if (!prepareWholeTable())
@@ -155,13 +156,16 @@ void MainWindow::importCsv()
     const QString chosen = steps_.openFileName(this, title, QString::fromLatin1(CsvFilter));
     if (chosen.isEmpty())
         return;
-    std::array<std::variant<CsvImport, UserMessage>, 2> reads{readChannelCsvFile(ss(chosen), ws_, false),
-                                                              readChannelCsvFile(ss(chosen), ws_, true)};
-    for (const auto& read : reads) {
-        if (const auto* error = std::get_if<UserMessage>(&read)) {
-            showFileError(*error);
-            return;
-        }
+    std::string bytes;
+    if (auto error = readFileBytes(ss(chosen), MaxCsvBytes, bytes)) {
+        showFileError(*error);
+        return;
+    }
+    const std::array<std::variant<CsvImport, UserMessage>, 2> reads{readChannelCsv(ss(chosen), bytes, ws_, false),
+                                                                    readChannelCsv(ss(chosen), bytes, ws_, true)};
+    if (const auto* error = std::get_if<UserMessage>(&reads[0])) {
+        showFileError(*error);
+        return;
     }
 
     const auto buttonText = [this](const char* name) {
@@ -185,9 +189,14 @@ void MainWindow::importCsv()
     if (steps_.exec(dialog) != QDialog::Accepted)
         return;
 
-    applyCsvImport(std::get<CsvImport>(reads[dialog.renumber() ? 1 : 0]), ws_);
+    const CsvImport& chosenImport = std::get<CsvImport>(reads[dialog.renumber() ? 1 : 0]);
+    {
+        const EditStep step(*history_, {IdEditImport, {ss(QFileInfo(chosen).fileName())}});
+        applyCsvImport(chosenImport, ws_);
+    }
     channelPage_->moveSelectionToStart();
     channelPage_->hideEditors();
+    showStatus(qs(messages_.render({IdCsvImported, {chosenImport.channels.size()}})));
 }
 
 void MainWindow::printSheet()

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kd72::ui {
 
@@ -20,6 +21,24 @@ ModalSteps ModalSteps::real()
     };
     steps.showError = [](QWidget* parent, const QString& title, const QString& message) {
         QMessageBox::critical(parent, title, message);
+    };
+    steps.ask = [](QWidget* parent, const QString& title, const QString& question, const QStringList& buttons) {
+        QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+        QList<QAbstractButton*> added;
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const bool last = i == buttons.size() - 1;
+            const auto role = i == 0 ? QMessageBox::AcceptRole
+                              : last ? QMessageBox::RejectRole
+                                     : QMessageBox::DestructiveRole;
+            added << box.addButton(buttons[i], role);
+        }
+        if (!added.isEmpty()) {
+            box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+            box.setEscapeButton(added.back());
+        }
+        box.exec();
+        const auto chosen = added.indexOf(box.clickedButton());
+        return static_cast<int>(chosen < 0 ? buttons.size() - 1 : chosen);
     };
     return steps;
 }

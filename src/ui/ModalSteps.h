@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -19,6 +20,9 @@ struct ModalSteps {
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> saveFileName;
     // The program's error box for a message that ended a command.
     std::function<void(QWidget* parent, const QString& title, const QString& message)> showError;
+    // A question answered with one of `buttons`: the index of the one chosen.
+    // The first is the default; closing the box chooses the last.
+    std::function<int(QWidget* parent, const QString& title, const QString& question, const QStringList& buttons)> ask;
 
     static ModalSteps real();
 };

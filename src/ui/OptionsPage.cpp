@@ -92,7 +92,7 @@ OptionsPage::OptionsPage(OptionModel& options, QWidget* parent) : QWidget(parent
         for (QChar c : text)
             if (c.isDigit() && c.unicode() < 128)
                 digits += c;
-        options_.setPassword(ss(digits.left(6)));
+        options_.typePassword(ss(digits.left(6)));
         refresh();
     });
 

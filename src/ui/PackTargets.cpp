@@ -89,6 +89,11 @@ const PackTarget targets[] = {
     {145, W::Main, "bsSkinCheckRadioBox21", D::None},
     {148, W::About, "TaboutForm", D::None},
     {200, W::Main, "Fast1", D::None},
+    {319, W::Main, "Verify1", D::None},
+    {385, W::Main, "Undo1", D::None},
+    {386, W::Main, "Redo1", D::None},
+    {387, W::Main, "CopyChannels1", D::None},
+    {388, W::Main, "PasteChannels1", D::None},
     {430, W::Main, "ImportCsv1", D::None},
     {431, W::Main, "ExportCsv1", D::None},
     {432, W::Main, "Print1", D::None},
@@ -148,7 +153,7 @@ void setTargetText(QObject* target, const QString& text)
         group->setTitle(withoutAccelerator(text));
     else if (auto* widget = qobject_cast<QWidget*>(target)) {
         if (widget->isWindow()) {
-            widget->setWindowTitle(text);
+            widget->setWindowTitle(withoutAccelerator(text));
             return;
         }
         // A tab page sits in the tab widget's stack.

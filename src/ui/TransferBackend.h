@@ -31,6 +31,8 @@ public:
     virtual TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) = 0;
     // Asks a running transfer to stop; safe from any thread.
     virtual void cancel() = 0;
+    // How the last transfer ended; asked on the window's thread once it has.
+    virtual TransferResult lastResult() const = 0;
 };
 
 }  // namespace kd72::ui

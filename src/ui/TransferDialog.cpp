@@ -116,8 +116,8 @@ void TransferDialog::finish(TransferOutcome outcome)
     emit transferFinished(outcome);
     if (outcome == TransferOutcome::Succeeded)
         gauge_->setValue(ProgressMaximum);
-    else if (onTransferFailed)
-        onTransferFailed();
+    if (onTransferEnded)
+        onTransferEnded(outcome);
 }
 
 void TransferDialog::closeEvent(QCloseEvent* event)

@@ -39,8 +39,9 @@ public:
     QPushButton& closeButton() const { return *close_; }
     QProgressBar& gauge() const { return *gauge_; }
 
-    // A transfer did not succeed; the window shows the one notice.
-    std::function<void()> onTransferFailed;
+    // A transfer has ended, the dialog's buttons are usable again; the window
+    // says how it went.
+    std::function<void(TransferOutcome outcome)> onTransferEnded;
 
     void done(int result) override;
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <exception>
+
 namespace kd72::ui {
 
 TransferRunner::TransferRunner(QObject* parent) : QObject(parent) { qRegisterMetaType<kd72::TransferOutcome>(); }
@@ -20,12 +22,27 @@ TransferRunner::~TransferRunner()
     delete thread_;
 }
 
+// An exception the step throws goes back to the worker that handed it over,
+// not into this thread's event loop.
 void TransferRunner::applyHere(const std::function<void()>& step)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         step();
-    else
-        QMetaObject::invokeMethod(this, step, Qt::BlockingQueuedConnection);
+        return;
+    }
+    std::exception_ptr thrown;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            try {
+                step();
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (thrown)
+        std::rethrow_exception(thrown);
 }
 
 bool TransferRunner::start(Job job)

@@ -1,11 +1,15 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Usage.h"
 #include "app/WindowArgs.h"
+#include "base/MessageIds.h"
 #include "link/PosixSerialLine.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/LinkBackend.h"
@@ -21,6 +25,39 @@ std::string programDirectory()
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
 }
+
+// While the toolkit starts: a display that is named but cannot be reached
+// ends it with a fatal message and an abort. This says instead what is
+// missing and what works without a window, and ends with the usage status.
+class DisplayFailureGuard {
+public:
+    explicit DisplayFailureGuard(std::string message) : previous_(qInstallMessageHandler(&handle))
+    {
+        text() = std::move(message);
+    }
+    ~DisplayFailureGuard() { qInstallMessageHandler(previous_); }
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+
+private:
+    // The handler is a plain function; the message waits for it here.
+    static std::string& text()
+    {
+        static std::string message;
+        return message;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+            return;
+        }
+        std::fputs(text().c_str(), stderr);
+        std::_Exit(kd72::NoDisplayStatus);
+    }
+
+    QtMessageHandler previous_;
+};
 
 }  // namespace
 
@@ -41,8 +78,17 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     if (const auto* error = std::get_if<kd72::UsageError>(&parsed))
         return kd72::reportUsageError(*error, programDirectory());
     const kd72::WindowArgs& options = std::get<kd72::WindowArgs>(parsed);
+    // Also before any window: without a display the toolkit would abort.
+    if (const auto missing = kd72::missingDisplay(std::getenv)) {
+        std::fputs(kd72::noDisplayMessage(*missing, programDirectory()).c_str(), stderr);
+        return kd72::NoDisplayStatus;
+    }
 
+    std::optional<DisplayFailureGuard> guard;
+    guard.emplace(
+        kd72::noDisplayMessage({kd72::IdDisplayUnreachable, {kd72::namedDisplay(std::getenv)}}, programDirectory()));
     QApplication app(argc, argv);
+    guard.reset();
     using namespace kd72::ui;
 
     // The built-in radio answers on every COM port, so the program can be

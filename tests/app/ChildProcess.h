@@ -15,16 +15,20 @@
 namespace kd72::test {
 
 // A program run by a test, its standard output on a pipe, standard error
-// kept in a file for failure messages.
+// kept in a file for failure messages. Its standard input is a pipe that
+// holds `input` (at most the 64 KB a pipe buffers) and then ends.
 class ChildProcess {
 public:
-    ChildProcess(const std::vector<std::string>& args, const std::string& errFile)
+    ChildProcess(const std::vector<std::string>& args, const std::string& errFile, const std::string& input = {})
     {
         int out[2];
-        if (pipe(out) != 0)
+        int in[2];
+        if (pipe(out) != 0 || pipe(in) != 0)
             return;
         pid_ = fork();
         if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            ::close(in[1]);
             dup2(out[1], STDOUT_FILENO);
             const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (err >= 0)
@@ -38,6 +42,9 @@ public:
         }
         ::close(out[1]);
         out_ = out[0];
+        ::close(in[0]);
+        [[maybe_unused]] const ssize_t written = ::write(in[1], input.data(), input.size());
+        ::close(in[1]);
     }
 
     ~ChildProcess()

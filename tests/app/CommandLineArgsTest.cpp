@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLineArgs.h"
+#include "base/MessageIds.h"
 
 namespace kd72 {
 namespace {
@@ -29,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"ReadLanguageOutOfRange", {"read", "--port", "COM1", "--lang", "4", "-o", "x"}, false},
                     ParseCase{"ReadLanguageNotNumber", {"read", "--port", "COM1", "--lang", "1x", "-o", "x"}, false},
                     ParseCase{"Write", {"write", "--port", "/dev/ttyUSB0", "--password", "012345", "in.r40"}, true},
+                    ParseCase{"WriteVerifyStrict", {"write", "--verify", "--port", "sim", "--strict", "in.r40"}, true},
+                    ParseCase{"ReadVerify", {"read", "--port", "COM1", "--verify", "-o", "x.r40"}, false},
+                    ParseCase{"ReadStrict", {"read", "--port", "COM1", "--strict", "-o", "x.r40"}, false},
                     ParseCase{"WritePasswordFiveDigits", {"write", "--port", "sim", "--password", "01234", "in.r40"}, false},
                     ParseCase{"WritePasswordLetters", {"write", "--port", "sim", "--password", "01234a", "in.r40"}, false},
                     ParseCase{"WriteTwoFiles", {"write", "--port", "sim", "a.r40", "b.r40"}, false},
@@ -50,19 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"PackWithoutFile", {"pack"}, false},
                     ParseCase{"PackFileWithoutOption", {"pack", "english.dll"}, false},
                     ParseCase{"ReadTakesNoRenumber", {"read", "--port", "COM1", "-o", "x.r40", "--renumber"}, false},
-                    ParseCase{"NoVerb", {"--port", "COM1"}, false}),
+                    ParseCase{"NoVerb", {"--port", "COM1"}, false},
+                    ParseCase{"WriteStandardInput", {"write", "--port", "sim", "-"}, true},
+                    ParseCase{"PortTwice", {"read", "--port", "COM1", "--port", "COM2", "-o", "x"}, false},
+                    ParseCase{"OutputTwice", {"read", "--port", "COM1", "-o", "x", "-o", "y"}, false},
+                    ParseCase{"FlagTwice", {"write", "--port", "sim", "--fast", "--fast", "in.r40"}, false},
+                    ParseCase{"ImageTwice", {"sim", "--image", "a", "--image", "b"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(ParseCommandLineTest, KeepsTheValues)
 {
     const auto parsed =
-        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "in.r40"});
+        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "--verify", "in.r40"});
     CommandLineArgs expected;
     expected.verb = CommandLineArgs::Verb::Write;
     expected.port = "COM3";
     expected.fast = true;
     expected.password = "123456";
+    expected.verify = true;
     expected.file = "in.r40";
     EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
 }
@@ -79,6 +89,13 @@ TEST(ParseCommandLineTest, KeepsTheValuesOfAnImport)
     expected.skipBad = true;
     expected.renumber = true;
     EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+}
+
+TEST(ParseCommandLineTest, NamesTheOptionGivenTwice)
+{
+    const auto parsed = parseCommandLine({"kd72", "read", "--port", "COM1", "-o", "x.r40", "--port", "COM2"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_EQ(std::get<UsageError>(parsed).reason, (UserMessage{IdOptionRepeated, {"--port"}}));
 }
 
 }  // namespace

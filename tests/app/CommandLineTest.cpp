@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "files/ChannelFileWriter.h"
+#include "files/TextFile.h"
 #include "link/MemoryMap.h"
 #include "link/RadioMemory.h"
 #include "locale/LanguagePack.h"
+#include "model/Workspace.h"
 
 namespace kd72 {
 namespace {
@@ -50,10 +56,20 @@ protected:
         return sim->firstLine();
     }
 
-    std::optional<int> run(std::vector<std::string> args)
+    std::optional<int> run(std::vector<std::string> args, const std::string& input = {})
     {
         args.insert(args.begin(), program);
-        return ChildProcess(args, path("run.err")).wait();
+        return ChildProcess(args, path("run.err"), input).wait();
+    }
+
+    // The bytes of a channel file in Simplified Chinese with one channel.
+    static std::string channelFile()
+    {
+        Workspace ws;
+        ws.language = 1;
+        ws.table.setRow(
+            1, {"", "438.50000", "禁用", "438.50000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
+        return std::get<std::string>(encodeTextLines(channelFileLines(ws)));
     }
 
     fs::path dir;
@@ -77,12 +93,38 @@ TEST_F(CommandLineTest, ReadsAndWritesTheSimulatorOverAPseudoTerminal)
         << contents(path("run.err"));
     sim->signal(SIGTERM);
     ASSERT_EQ(sim->wait(), 0);
-    RadioMemory image;
-    ASSERT_EQ(image.load(path("radio.img")), "");
+    const auto image = RadioMemory::fromImage(contents(path("radio.img")));
+    ASSERT_TRUE(image);
     const RadioMemory factory = RadioMemory::factoryImage();
     for (int channel = 1; channel <= 199; ++channel)
-        EXPECT_EQ(image.read(channelAddress(channel), 16), factory.read(channelAddress(channel), 16)) << channel;
-    EXPECT_EQ(image.read(PasswordAddress, 6), (Bytes{2, 4, 6, 8, 0, 2}));
+        EXPECT_EQ(image->read(channelAddress(channel), 16), factory.read(channelAddress(channel), 16)) << channel;
+    EXPECT_EQ(image->read(PasswordAddress, 6), (Bytes{2, 4, 6, 8, 0, 2}));
+}
+
+// A file read from the radio, with channel 1 moved above the band it holds.
+TEST_F(CommandLineTest, FrequenciesOutsideTheBandAreListedAndWrittenUnlessStrict)
+{
+    const std::string pty = startSim();
+    ASSERT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+    std::string file = contents(path("x.r40"));
+    const std::string inBand = "CH001 | 438.50000 | ";
+    ASSERT_NE(file.find(inBand), std::string::npos);
+    file.replace(file.find(inBand), inBand.size(), "CH001 | 480.00000 | ");
+    std::ofstream(path("y.r40"), std::ios::binary) << file;
+
+    // Not even the port is looked at: a missing port would give status 1.
+    EXPECT_EQ(run({"write", "--port", path("no-such-port"), "--strict", path("y.r40")}), 2);
+    EXPECT_EQ(contents(path("run.err")),
+              "以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n因为 --strict，没有写入。\n");
+
+    ASSERT_EQ(run({"write", "--port", pty, "--fast", "--verify", path("y.r40")}), 0) << contents(path("run.err"));
+    EXPECT_TRUE(
+        contents(path("run.err")).starts_with("以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n"));
+    sim->signal(SIGTERM);
+    ASSERT_EQ(sim->wait(), 0);
+    RadioMemory image;
+    ASSERT_EQ(image.load(path("radio.img")), "");
+    EXPECT_EQ(image.read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(CommandLineTest, FailedReadLeavesAnExistingFileAsItWas)
@@ -119,6 +161,73 @@ TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
     EXPECT_EQ(contents(path("run.err")), "Cannot read the channel file\n  \"" + path("bad.r40") +
                                              "\", line 1: the first line is not \"KD72 MEMORY CHANNEL\"; "
                                              "this is not a KD72 channel file.\n");
+}
+
+TEST_F(CommandLineTest, SavesOnlyOverARegularFile)
+{
+    // A FIFO stands in for /dev/null or any other device node: it stays what it is.
+    const std::string pty = startSim();
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("fifo")}), 1);
+    EXPECT_TRUE(fs::is_fifo(path("fifo")));
+    EXPECT_NE(contents(path("run.err")).find("该名称属于文件夹、设备或管道，不是普通文件"), std::string::npos)
+        << contents(path("run.err"));
+}
+
+TEST_F(CommandLineTest, WriteReadsItsFileOnceSoPipesWork)
+{
+    const std::string pty = startSim();
+    const std::string file = channelFile();
+    EXPECT_EQ(run({"write", "--port", pty, "--fast", "-"}, file), 0) << contents(path("run.err"));
+    EXPECT_EQ(run({"write", "--port", pty, "--fast", "/dev/stdin"}, file), 0) << contents(path("run.err"));
+    EXPECT_EQ(run({"write", "--port", pty, "--fast", "-"}, "not a channel file\r\n"), 2);
+    EXPECT_NE(contents(path("run.err")).find("“标准输入”第 1 行"), std::string::npos) << contents(path("run.err"));
+
+    // A FIFO can be read once only: a second open would wait for a writer forever.
+    const std::string fifo = path("fifo.r40");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto oldPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    std::thread feeder([&] {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                fcntl(fd, F_SETFL, 0);
+                [[maybe_unused]] const ssize_t written = ::write(fd, file.data(), file.size());
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    ChildProcess writer({program, "write", "--port", pty, "--fast", fifo}, path("run.err"));
+    EXPECT_EQ(writer.wait(30s), 0) << contents(path("run.err"));
+    feeder.join();
+    std::signal(SIGPIPE, oldPipeHandler);
+}
+
+TEST_F(CommandLineTest, PackWordThatWouldBreakChannelFilesIsNotUsedAndNamed)
+{
+    std::string pack = contents(fs::path(KD72_SOURCE_DIR) / "packs" / "english.dll");
+    const std::size_t high = pack.find("\n36\tHigh\n");
+    ASSERT_NE(high, std::string::npos);
+    pack.replace(high, 10, "\n36\tHi|gh\n");
+    std::ofstream(dir / "english.dll", std::ios::binary) << pack;
+
+    const std::string pty = startSim();
+    ASSERT_EQ(run({"read", "--port", pty, "--fast", "--lang", "2", "-o", path("x.r40")}), 0)
+        << contents(path("run.err"));
+    EXPECT_NE(contents(path("run.err")).find("第 36 号文字“Hi|gh”含有“|”"), std::string::npos)
+        << contents(path("run.err"));
+    // The built-in word keeps the file readable: it goes back into the radio.
+    EXPECT_NE(contents(path("x.r40")).find(" | High | "), std::string::npos);
+    EXPECT_EQ(run({"write", "--port", pty, "--fast", path("x.r40")}), 0) << contents(path("run.err"));
+}
+
+TEST_F(CommandLineTest, SimSaysWhenItsImageIsAFolder)
+{
+    fs::create_directory(path("images"));
+    EXPECT_EQ(run({"sim", "--image", path("images")}), 1);
+    EXPECT_NE(contents(path("run.err")).find("“" + path("images") + "”是文件夹"), std::string::npos)
+        << contents(path("run.err"));
 }
 
 TEST_F(CommandLineTest, PulledCableEndsTheReadWithStatusOne)

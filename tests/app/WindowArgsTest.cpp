@@ -94,6 +94,32 @@ TEST_F(ProgramUsageTest, HelpPrintsTheUsageAndSucceeds)
     }
 }
 
+// No window without a display: one line that says so and what works without
+// one, and the usage status, instead of the toolkit's abort.
+TEST_F(ProgramUsageTest, WithoutADisplayTheWindowSaysSoAndFails)
+{
+    const std::string commands = "kd72 read、kd72 write 和 kd72 sim 不需要窗口（见 kd72 --help）。\n";
+    struct Case {
+        const char* platform;  // nullptr: not set
+        const char* display;
+        std::string said;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "窗口需要图形显示：没有设置 DISPLAY 或 WAYLAND_DISPLAY。" + commands},
+        {"xcb", nullptr, "窗口需要图形显示：没有设置 DISPLAY 或 WAYLAND_DISPLAY。" + commands},
+        {"xcb", ":4242", "窗口需要图形显示：无法连接图形显示 :4242。" + commands},
+    };
+    for (const Case& c : cases) {
+        c.platform ? setenv("QT_QPA_PLATFORM", c.platform, 1) : unsetenv("QT_QPA_PLATFORM");
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        test::ChildProcess program({KD72_BINARY}, errFile);
+        EXPECT_EQ(program.wait(), 2) << c.said;
+        const std::string err = contents(errFile);
+        EXPECT_TRUE(err.ends_with(c.said)) << err;
+    }
+    unsetenv("DISPLAY");
+}
+
 TEST_F(ProgramUsageTest, UnknownOptionPrintsTheUsageToStandardErrorAndFails)
 {
     test::ChildProcess program({KD72_BINARY, "--simulated"}, errFile);

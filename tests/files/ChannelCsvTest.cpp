@@ -275,12 +275,10 @@ TEST(ChannelCsv, TextThatIsNoChannelListIsRefusedAsAWhole)
 
 TEST(ChannelCsv, FileMessagesNameTheFile)
 {
-    TempFolder folder;
     auto ws = englishWorkspace();
-    test::writeBytes(folder.file("a.csv"), "Name\nx\n");
-    const auto read = readChannelCsvFile(folder.file("a.csv"), *ws, false);
+    const auto read = readChannelCsv("/lists/a.csv", "Name\nx\n", *ws, false);
     EXPECT_EQ(std::get<UserMessage>(read),
-              (UserMessage{IdFileProblem, {folder.file("a.csv"), UserMessage{IdCsvNoColumn, {"Frequency"}}}}));
+              (UserMessage{IdFileProblem, {"/lists/a.csv", UserMessage{IdCsvNoColumn, {"Frequency"}}}}));
 }
 
 TEST(ChannelCsv, ImportReplacesTheChannelsAndLeavesTheOptions)

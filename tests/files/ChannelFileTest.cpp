@@ -178,6 +178,19 @@ TEST_F(ChannelFileTest, SaveThenOpenRestoresEverything)
         EXPECT_EQ(opened.table.row(row), ws.table.row(row)) << "row " << row;
 }
 
+TEST_F(ChannelFileTest, ItemTextsTheFileCannotStoreDoNotStopTheSave)
+{
+    // A pack's band select and time-out texts are written after the index for people only.
+    ws.options.setItems(OptionBox::BandSelect, {"Band 2 😀", "Band 1 😀"});
+    ws.options.programSelect(OptionBox::BandSelect, 1);
+    const auto lines = savedLines(ws);
+    EXPECT_EQ(lines[15], "Band 1 Band 1 ?");
+    Workspace opened;
+    opened.language = 1;
+    ASSERT_FALSE(openChannelFile(path, opened));
+    EXPECT_EQ(opened.options.selected(OptionBox::BandSelect), 1);
+}
+
 TEST_F(ChannelFileTest, LoneLineFeedsAreLineEndsToo)
 {
     ws.table.setRow(5, exampleRow);
@@ -239,6 +252,20 @@ TEST_F(ChannelFileTest, ChannelLinesBelongToRowsByPosition)
               (RowCells{"004", "436.00000", "67.0", "437.00000", "", "High", "Wide", "ON", "OFF", "ON", "OFF"}));
     for (int row = 5; row <= ChannelCount; ++row)  // fewer lines: the rest empty
         EXPECT_FALSE(opened.table.isChannel(row)) << "row " << row;
+}
+
+TEST_F(ChannelFileTest, ReceiveCellThatReadsEmptyLeavesTheWholeRowEmpty)
+{
+    // The character before each "|" is dropped, so "X|" reads as an empty
+    // receive cell: the other cells would be hidden in a row that is no channel.
+    auto lines = savedLines(ws);
+    lines.resize(24);
+    lines.push_back("CH001 | X| 67.0 | 438.50000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | ");
+    Workspace opened;
+    opened.language = 1;
+    opened.table.setRow(1, exampleRow);
+    ASSERT_FALSE(openLines(lines, opened));
+    EXPECT_EQ(opened.table.row(1), RowCells{"001"});
 }
 
 TEST_F(ChannelFileTest, LinesAfterTheLastChannelAreIgnored)
@@ -354,11 +381,11 @@ TEST_F(ChannelFileTest, OtherLanguageNamesTheFilesLanguage)
     chinese.language = 1;
     const UserMessage savedUnder{IdSavedUnderLanguage, {UserMessage{IdLanguageTraditionalChinese}}};
     EXPECT_EQ(openChannelFile(path, chinese), (UserMessage{IdFileLineProblem, {path, 3, savedUnder}}));
-    EXPECT_EQ(channelFileLanguage(path), (std::variant<int, UserMessage>{3}));
+    EXPECT_EQ(channelFileLanguage(path, readBytes(path)), (std::variant<int, UserMessage>{3}));
 
     ws.language = 0;
     ASSERT_FALSE(saveChannelFile(path, ws));
-    EXPECT_EQ(channelFileLanguage(path), (std::variant<int, UserMessage>{0}));
+    EXPECT_EQ(channelFileLanguage(path, readBytes(path)), (std::variant<int, UserMessage>{0}));
     EXPECT_EQ(openChannelFile(path, chinese),
               (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdSavedWithoutLanguage}}}));
     Workspace none;
@@ -366,10 +393,26 @@ TEST_F(ChannelFileTest, OtherLanguageNamesTheFilesLanguage)
 
     // The command line names why a file it cannot open is refused.
     writeBytes(path, "not a channel file\r\n");
-    EXPECT_EQ(channelFileLanguage(path),
+    EXPECT_EQ(channelFileLanguage(path, readBytes(path)),
               (std::variant<int, UserMessage>{
                   UserMessage{IdFileLineProblem, {path, 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}}}));
-    EXPECT_TRUE(std::holds_alternative<UserMessage>(channelFileLanguage(folder.file("missing.r40"))));
+    std::string bytes;
+    EXPECT_TRUE(readChannelFileBytes(folder.file("missing.r40"), bytes));
+}
+
+TEST_F(ChannelFileTest, FileInMemoryOpensAsFromItsPath)
+{
+    ws.table.setRow(3, exampleRow);
+    ASSERT_FALSE(saveChannelFile(path, ws));
+    std::string bytes;
+    ASSERT_FALSE(readChannelFileBytes(path, bytes));
+    Workspace opened;
+    opened.language = 1;
+    ASSERT_FALSE(openChannelFile(UserMessage{IdStandardInput}, bytes, opened));
+    EXPECT_EQ(opened.table.row(3), ws.table.row(3));
+    EXPECT_EQ(openChannelFile(UserMessage{IdStandardInput}, "x\r\n", opened),
+              (UserMessage{IdFileLineProblem,
+                           {UserMessage{IdStandardInput}, 1, UserMessage{IdNotChannelFile, {"KD72 MEMORY CHANNEL"}}}}));
 }
 
 TEST_F(ChannelFileTest, FailedSaveLeavesTheOldFile)

@@ -14,6 +14,14 @@ TEST(IniDocument, FindsSectionsAndKeysWithoutRegardToCase)
     EXPECT_EQ(ini.value("missing", "com"), std::nullopt);
 }
 
+TEST(IniDocument, SectionNamedTwiceAddsItsKeysAndTheFirstValueCounts)
+{
+    const IniDocument ini({"[open]", "com=2", "[list1_rx]", "listnow=0", "[OPEN]", "com=3", "lang=2"});
+    EXPECT_EQ(ini.integer("open", "com"), 2);
+    EXPECT_EQ(ini.integer("open", "lang"), 2);
+    EXPECT_EQ(ini.integer("list1_rx", "lang"), std::nullopt);
+}
+
 TEST(IniDocument, ReadsIntegersOrNothing)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,7 +64,7 @@ TEST_F(SettingsFileTest, WritesTheOriginalKeysFirstThenOurSections)
     ASSERT_FALSE(writeSettings(path, s));
     EXPECT_EQ(readBytes(path),
               std::string(exampleFile) +
-                  "[radio]\r\ndefaultpassword=480713\r\naccesscode=4B5237715A\r\nfast=0\r\n"
+                  "[radio]\r\ndefaultpassword=480713\r\naccesscode=4B5237715A\r\nfast=0\r\nverify=0\r\n"
                   "[ports]\r\ncom1=/dev/ttyS0\r\ncom2=/dev/ttyS1\r\ncom3=/dev/ttyS2\r\ncom4=/dev/ttyS3\r\n");
 }
 
@@ -79,6 +81,7 @@ TEST_F(SettingsFileTest, WhatIsWrittenIsReadBack)
     s.accessCode = "0A0B";
     s.ports[1] = "/dev/ttyACM0";
     s.fastTransfer = true;
+    s.verifyAfterWrite = true;
     ASSERT_FALSE(writeSettings(path, s));
     EXPECT_EQ(readSettings(path), s);
 }
@@ -127,13 +130,14 @@ TEST_F(SettingsFileTest, ValuesOutsideTheirRangeKeepTheDefault)
 
 TEST_F(SettingsFileTest, OurKeysAreCheckedBeforeUse)
 {
-    const Settings bad = readText("[radio]\r\ndefaultpassword=12345x\r\naccesscode=4B5\r\nfast=yes\r\n"
+    const Settings bad = readText("[radio]\r\ndefaultpassword=12345x\r\naccesscode=4B5\r\nfast=yes\r\nverify=on\r\n"
                                   "[ports]\r\ncom1=\r\n");
     EXPECT_EQ(bad, Settings{});
-    const Settings good = readText("[radio]\r\ndefaultpassword=000000\r\naccesscode=4b52\r\nfast=1\r\n");
+    const Settings good = readText("[radio]\r\ndefaultpassword=000000\r\naccesscode=4b52\r\nfast=1\r\nverify=1\r\n");
     EXPECT_EQ(good.defaultPassword, "000000");
     EXPECT_EQ(good.accessCode, "4B52");
     EXPECT_TRUE(good.fastTransfer);
+    EXPECT_TRUE(good.verifyAfterWrite);
 }
 
 TEST_F(SettingsFileTest, AccessCodeMustFitAHandshakeFrame)
@@ -158,6 +162,15 @@ TEST_F(SettingsFileTest, DamagedFileGivesDefaultsWithoutHarm)
 {
     EXPECT_EQ(readText("\0\xFF\xFE[open]\r\ncom=2"s), Settings{});
     EXPECT_EQ(readText(std::string(2 * 1024 * 1024, 'x')), Settings{});
+}
+
+TEST_F(SettingsFileTest, PipeOfThatNameGivesDefaultsWithoutWaiting)
+{
+    // Reading a FIFO would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(readSettings(path), Settings{});
+    EXPECT_TRUE(writeSettings(path, Settings{}));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST_F(SettingsFileTest, DamagedLineCostsOnlyItsOwnKey)

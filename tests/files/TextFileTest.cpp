@@ -26,11 +26,7 @@ constexpr TextFileLimits limits{1000, 20};
 
 class TextFileTest : public ::testing::Test {
 protected:
-    std::optional<UserMessage> read(std::string_view bytes)
-    {
-        writeBytes(path, bytes);
-        return readTextLines(path, limits, lines);
-    }
+    std::optional<UserMessage> read(std::string_view bytes) { return decodeTextLines(path, bytes, limits, lines); }
 
     TempFolder folder;
     std::string path = folder.file("a.txt");
@@ -76,9 +72,11 @@ TEST_F(TextFileTest, LineLimitCountsCharactersNotBytes)
 TEST_F(TextFileTest, MissingFileAndFolderAreRefused)
 {
     const std::string none = folder.file("none");
-    EXPECT_EQ(readTextLines(none, limits, lines), (UserMessage{IdFileCannotOpen, {none, std::strerror(ENOENT)}}));
+    std::string bytes;
+    EXPECT_EQ(readFileBytes(none, limits.maxBytes, bytes),
+              (UserMessage{IdFileCannotOpen, {none, std::strerror(ENOENT)}}));
     const std::string inFolder = folder.path().string();
-    EXPECT_EQ(readTextLines(inFolder, limits, lines), (UserMessage{IdFileIsFolder, {inFolder}}));
+    EXPECT_EQ(readFileBytes(inFolder, limits.maxBytes, bytes), (UserMessage{IdFileIsFolder, {inFolder}}));
 }
 
 TEST_F(TextFileTest, WritesCodePage936WithCrLf)

@@ -11,8 +11,8 @@
 namespace kd72::test {
 
 // A port whose far end answers every frame with the next reply of a script
-// (hex; "" for silence), 10 ms after the frame, in virtual time. Records what
-// was sent. With `echo` it behaves like a single-head cable.
+// (hex; "" for silence), `replyDelay` after the frame, in virtual time.
+// Records what was sent. With `echo` it behaves like a single-head cable.
 class ScriptedLine final : public SerialLine {
 public:
     ScriptedLine(FakeClock& clock, std::vector<std::string> replies, bool echo = false)
@@ -37,7 +37,7 @@ public:
             replies_.pop_front();
         }
         if (!arriving.empty())
-            incoming_.push_back({clock_.now() + std::chrono::milliseconds(10), arriving});
+            incoming_.push_back({clock_.now() + replyDelay, arriving});
         return true;
     }
 
@@ -59,6 +59,7 @@ public:
     void wake() override {}
 
     std::vector<std::string> sent;  // every frame, check byte included
+    Micros replyDelay = std::chrono::milliseconds(10);
 
 private:
     struct Pending {

@@ -54,6 +54,9 @@ protected:
     {
         for (int row = 1; row <= ChannelCount; ++row)
             ws.table.setCell(ColRxFreq, row, Marker);
+        for (BandList list : {BandList::Band1Rx, BandList::Band1Tx, BandList::Band2Rx, BandList::Band2Tx})
+            ws.bands.selectEqualOrAppend(list, "136-174MHz");
+        ws.options.programSelect(OptionBox::Squelch, 5);
         ws.options.setPassword("654321");
         connect();
     }
@@ -78,6 +81,29 @@ protected:
     {
         for (int col = ColRxFreq; col <= ColVoiceMode; ++col)
             EXPECT_EQ(ws.table.cell(col, channel), radioRow(channel)[col]) << "channel " << channel << " col " << col;
+    }
+
+    // The workspace's radio data as one text each, to show that nothing changed.
+    struct Snapshot {
+        std::vector<RowCells> rows;
+        std::vector<std::vector<std::string>> bandItems;
+        std::vector<int> bandSelections;
+        std::string options;
+        std::string password;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const
+    {
+        Snapshot shot;
+        for (int row = 1; row <= ChannelCount; ++row)
+            shot.rows.push_back(ws.table.row(row));
+        for (BandList list : {BandList::Band1Rx, BandList::Band1Tx, BandList::Band2Rx, BandList::Band2Tx}) {
+            shot.bandItems.push_back(ws.bands.items(list));
+            shot.bandSelections.push_back(ws.bands.selected(list));
+        }
+        shot.options = encodeSettingsRecord(ws.options, "01");
+        shot.password = ws.options.password();
+        return shot;
     }
 
     std::size_t framesStartingWith(std::string_view prefix) const
@@ -144,10 +170,10 @@ TEST_F(TransferTest, SingleHeadCableReadsTheSame)
     }
 }
 
-TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
+TEST_F(TransferTest, FailureAtChannelFiftyChangesNothing)
 {
     connect(faultAt(Fault::WrongReply, channelAddress(50), 2));
-    const int squelch = ws.options.selected(OptionBox::Squelch);
+    const Snapshot before = snapshot();
 
     const TransferResult result = engine().read(ws);
 
@@ -156,14 +182,9 @@ TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
     EXPECT_EQ(result.channel, 50);
     EXPECT_EQ(result.reason.id, IdTwoWrongReplies);
     EXPECT_EQ(describe(result), (UserMessage{IdTransferEndedAt, {UserMessage{IdStepChannel, {50}}, result.reason}}));
-    for (int channel = 1; channel <= 49; ++channel)
-        expectRowFromRadio(channel);
-    EXPECT_EQ(ws.table.row(50), RowCells{ws.table.cell(ColNumber, 50)});
-    for (int channel = 51; channel <= ChannelCount; ++channel)
-        EXPECT_EQ(ws.table.cell(ColRxFreq, channel), Marker);
-    EXPECT_EQ(ws.options.selected(OptionBox::Squelch), squelch);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(ws.table.cell(ColRxFreq, 1), Marker);
     EXPECT_EQ(ws.options.password(), "654321");
-    EXPECT_EQ(ws.bands.text(BandList::Band1Rx), "400-470MHz");
     EXPECT_EQ(progress.back(), 49);
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
 }
@@ -171,62 +192,64 @@ TEST_F(TransferTest, FailureAtChannelFiftyKeepsWhatWasReadAndNothingElse)
 TEST_F(TransferTest, RequestAnsweredBusyFiftyTimesFailsTheRead)
 {
     connect(faultAt(Fault::Busy, SettingsAddress, -1));
+    const Snapshot before = snapshot();
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
     EXPECT_EQ(framesStartingWith("52030C80"), std::size_t{MaxSendsPerRequest});
     EXPECT_EQ(result.reason, (UserMessage{IdNoUsableReply, {MaxSendsPerRequest}}));
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
-    expectRowFromRadio(ChannelCount);
+    EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(TransferTest, SettingsRecordThatCannotBeDecodedFailsAfterTheChannels)
+TEST_F(TransferTest, SettingsRecordThatCannotBeDecodedFailsAfterTheChannelsChangingNothing)
 {
     RadioMemory memory = RadioMemory::factoryImage();
     memory.writeHex(SettingsAddress, "01C7FF0AFF040300F9FFFF0302FFFFFF");  // squelch digit "A"
     connect({}, memory);
+    const Snapshot before = snapshot();
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Settings);
     EXPECT_EQ(result.reason.id, IdCannotDecodeRecord);
-    expectRowFromRadio(1);
-    EXPECT_EQ(ws.options.password(), "654321");
+    EXPECT_EQ(progress.back(), ChannelCount);
+    EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
 }
 
-TEST_F(TransferTest, CancelSendsTheEndOfLinkAndKeepsWhatWasRead)
+TEST_F(TransferTest, CancelSendsTheEndOfLinkAndChangesNothing)
 {
     TransferEngine reader = engine();
     atProgress = [&](int count) {
         if (count == 10)
             reader.cancel();
     };
+    const Snapshot before = snapshot();
     const TransferResult result = reader.read(ws);
     EXPECT_EQ(result.outcome, Status::Cancelled);
     EXPECT_EQ(result.reason, UserMessage{IdCancelled});
     EXPECT_EQ(radio->frames().back(), EndOfLinkFrame);
     EXPECT_EQ(framesStartingWith("52030"), std::size_t{1 + 10});
-    expectRowFromRadio(10);
-    EXPECT_FALSE(ws.table.isChannel(11));
-    EXPECT_EQ(ws.table.cell(ColRxFreq, 12), Marker);
+    EXPECT_EQ(snapshot(), before);
 
     // The next transfer starts afresh, as after the dialog's start button.
     atProgress = {};
     EXPECT_TRUE(reader.read(ws).succeeded());
+    expectRowFromRadio(10);
 }
 
-TEST_F(TransferTest, PulledCableEndsTheReadAsFailed)
+TEST_F(TransferTest, PulledCableEndsTheReadAsFailedChangingNothing)
 {
     atProgress = [&](int count) {
         if (count == 30)
             line->pullCable();
     };
+    const Snapshot before = snapshot();
     const TransferResult result = engine().read(ws);
     EXPECT_EQ(result.outcome, Status::Failed);
     EXPECT_EQ(result.step, TransferStep::Channel);
     EXPECT_EQ(result.reason, (UserMessage{IdDeviceFailed, {UserMessage{IdSimulatedCablePulled}}}));
-    expectRowFromRadio(30);
-    EXPECT_EQ(ws.table.cell(ColRxFreq, 32), Marker);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(TransferTest, HandshakeFailureStillEndsTheLink)

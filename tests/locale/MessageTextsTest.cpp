@@ -47,9 +47,9 @@ TEST(MessageTexts, FillsPlaceholdersWithTextsNumbersAndMessages)
 TEST(MessageTexts, BuiltInChineseStandsInForWhatThePackLacks)
 {
     const UserMessage cancelled{IdTransferEndedAt, {UserMessage{IdStepChannel, {50}}, UserMessage{IdCancelled}}};
-    EXPECT_EQ(MessageTexts().render(cancelled), "信道 50：已取消");
+    EXPECT_EQ(MessageTexts().render(cancelled), "信道 50：已由用户取消");
     EXPECT_EQ(packed("260\tcancelled\n").render(cancelled), "信道 50：cancelled");
-    EXPECT_EQ(packed("260\t\n").text(IdCancelled), "已取消") << "an empty pack text counts as missing";
+    EXPECT_EQ(packed("260\t\n").text(IdCancelled), "已由用户取消") << "an empty pack text counts as missing";
     EXPECT_EQ(MessageTexts().text(IdFileErrorTitle), "文件错误");
 }
 

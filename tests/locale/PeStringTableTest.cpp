@@ -159,7 +159,7 @@ TEST(DamagedPeStringTable, EveryDamageIsNamed)
     };
     const UserMessage resourceOutside{IdPeOutside, {UserMessage{IdPeResourceDirectory}}};
     const std::pair<std::string, UserMessage> cases[] = {
-        {good.substr(0, 40), {IdPeCutShort, {UserMessage{IdPeDosHeader}}}},
+        {good.substr(0, 40), {IdPeCutShort, {UserMessage{IdPePeHeader}}}},
         {changed([](std::string& b) { put32(b, 0x3C, 0xFFFFFFF0); }), {IdPeOutside, {UserMessage{IdPePeHeader}}}},
         {changed([&](std::string& b) { b[at.pe] = 'N'; }), {IdPeUnknownHeader}},
         {changed([&](std::string& b) { put16(b, at.optional, 0x107); }), {IdPeUnknownHeader}},

@@ -82,8 +82,11 @@ TEST(ShippedPacks, ChinesePackHoldsTheBuiltInTexts)
 {
     const LanguagePack chinese = shippedPack(1);
     const Workspace builtIn;
-    for (int col = 0; col < ColumnCount; ++col)
+    for (int col = 0; col < ColVoiceMode; ++col)
         EXPECT_EQ(chinese.text(columnHeaderIds[col]), builtInHeaders()[col]);
+    // The built-in header of column 10 is the historical "channel alias";
+    // the pack names what the column holds.
+    EXPECT_EQ(chinese.text(columnHeaderIds[ColVoiceMode]), "语音模式");
     EXPECT_EQ(chinese.text(IdTimeOutUnit), "分钟");
     EXPECT_EQ(chinese.text(IdBand1), "频段1");
     EXPECT_EQ(chinese.text(IdBand2), "频段2");

@@ -81,4 +81,35 @@ TEST(ReadBandLimits, ReadsCharactersOneToThreeAndFiveToSeven)
 }
 
 }  // namespace
+TEST(BandLists, AFirstStartOffersTheFactoryRangeInEveryEmptyList)
+{
+    BandLists bands;
+    bands.selectEqualOrAppend(BandList::Band2Rx, "136-174MHz");
+    bands.append(BandList::Band2Tx, "136-174MHz");  // listed, nothing selected
+    offerDefaultBand(bands);
+    EXPECT_EQ(bands.items(BandList::Band1Rx), std::vector<std::string>{"400-470MHz"});
+    EXPECT_EQ(bands.text(BandList::Band1Rx), "400-470MHz");
+    EXPECT_EQ(bands.text(BandList::Band1Tx), "400-470MHz");
+    EXPECT_EQ(bands.items(BandList::Band2Rx), std::vector<std::string>{"136-174MHz"});
+    EXPECT_EQ(bands.selected(BandList::Band2Tx), -1);
+}
+
+TEST(BandLists, RestoreBringsBackItemsAndSelectionsAndTellsOnce)
+{
+    BandLists saved;
+    saved.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
+    BandLists bands;
+    int notices = 0;
+    const Subscription counting = bands.onChanged([&] { ++notices; });
+    bands.selectEqualOrAppend(BandList::Band1Rx, "136-174MHz");
+    bands.selectEqualOrAppend(BandList::Band1Tx, "136-174MHz");
+    notices = 0;
+    bands.restore(saved);
+    EXPECT_EQ(bands, saved);
+    EXPECT_TRUE(bands.items(BandList::Band1Tx).empty());
+    EXPECT_EQ(notices, 1);
+    bands.restore(saved);
+    EXPECT_EQ(notices, 1);
+}
+
 }  // namespace kd72

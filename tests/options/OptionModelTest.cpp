@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "options/OptionModel.h"
 
 namespace kd72 {
@@ -238,4 +240,66 @@ TEST(OptionModel, ReportsEachCallThatChangedSomething)
 }
 
 }  // namespace
+// Leaving the box with a short text puts back the last password of six
+// characters it held, not the factory one: a write with "change password"
+// would otherwise set the factory password on the radio.
+TEST(OptionModel, LeavingThePasswordBoxShortPutsBackTheLastValidPassword)
+{
+    const struct {
+        const char* name;
+        std::function<void(OptionModel&)> before;
+        const char* kept;
+    } cases[] = {
+        {"never another", [](OptionModel&) {}, "480713"},
+        {"read from the radio", [](OptionModel& o) { o.setPassword("135790"); }, "135790"},
+        {"typed and left",
+         [](OptionModel& o) {
+             o.typePassword("246802");
+             o.leavePasswordBox();
+         },
+         "246802"},
+        {"typed but never left whole",
+         [](OptionModel& o) {
+             o.setPassword("135790");
+             o.typePassword("999999");
+         },
+         "135790"},
+    };
+    for (const auto& c : cases) {
+        OptionModel options;
+        c.before(options);
+        options.typePassword("12");
+        options.leavePasswordBox();
+        EXPECT_EQ(options.password(), c.kept) << c.name;
+    }
+}
+
+TEST(OptionModel, RestoresAStateAsTheProgramWithoutRules)
+{
+    OptionModel options;
+    options.userSelect(OptionBox::VfoMr, 0);
+    options.setChecked(OptionFlag::KeyFreqExtension, true);
+    options.userSelect(OptionBox::BandSelect, 0);
+    options.setChecked(OptionFlag::ChangePassword, true);
+    options.setPassword("111111");
+    const OptionModel::State edited = options.state();
+
+    OptionModel fresh;
+    int notices = 0;
+    const Subscription counting = fresh.onChanged([&] { ++notices; });
+    fresh.restore(edited);
+    EXPECT_EQ(fresh.state(), edited);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(fresh.enabled(OptionBox::MrDisplay));
+    EXPECT_TRUE(fresh.passwordEnabled());
+    fresh.restore(edited);
+    EXPECT_EQ(notices, 1);  // nothing changed the second time
+
+    // The items are the display language's; a restore leaves them.
+    fresh.setItems(OptionBox::TimeOut, {"OFF", "1min", "2min", "3min", "4min", "5min", "6min", "7min"});
+    fresh.restore(OptionModel().state());
+    EXPECT_EQ(fresh.selectedText(OptionBox::TimeOut), "3min");
+    EXPECT_FALSE(fresh.enabled(OptionBox::MrDisplay));
+}
+
 }  // namespace kd72

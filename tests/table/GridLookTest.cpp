@@ -36,4 +36,23 @@ TEST(GridLook, OnlyChannelCellsOfThePowerColumnUseThePowerFont)
 }
 
 }  // namespace
+TEST(GridLook, MarksTheCurrentChannelsNumberAndTheSelectedChannels)
+{
+    const GridLook::ChannelMarks marks{5, 8, 10};
+    // clang-format off
+    const struct {
+        int col, row;
+        GridLook::Rgb expected;
+    } cases[] = {
+        {ColNumber, 5, GridLook::CurrentChannel}, {ColRxFreq, 5, GridLook::Window},  // the rest of the row stays
+        {ColNumber, 4, GridLook::Silver},         {ColNumber, 0, GridLook::Silver},
+        {ColNumber, 8, GridLook::SelectedChannel}, {ColVoiceMode, 10, GridLook::SelectedChannel},
+        {ColPower, 11, GridLook::Window},          {ColPower, 7, GridLook::Band},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(background(c.col, c.row, marks), c.expected) << "cell " << c.col << "," << c.row;
+    EXPECT_EQ(background(ColNumber, 5, GridLook::ChannelMarks{}), GridLook::Silver);
+}
+
 }  // namespace kd72

@@ -91,4 +91,28 @@ TEST(TranslateTable, LeavesHeadersAndNumbersAlone)
 }
 
 }  // namespace
+TEST(Vocabulary, ReadsAColumnsWordInAnyLanguageAndGivesTheCurrentOne)
+{
+    const Vocabulary english = Vocabulary::forLanguage(2);
+    // clang-format off
+    const struct {
+        int col;
+        const char* text;
+        std::optional<std::string> word;
+    } cases[] = {
+        {ColPower, "高功率", "High"},   {ColPower, "low", "Low"},       {ColBandwidth, "窄帶", "Narrow"},
+        {ColScanAdd, "開啟", "ON"},     {ColDtmf, "Off", "OFF"},        {ColVoiceMode, "压扩", "Comp"},
+        {ColVoiceMode, "SCRAMBLER", "scrambler"}, {ColRxTone, "禁用", "OFF"},
+        {ColPower, "ON", std::nullopt},  // a word of another column
+        {ColRxTone, "67.0", std::nullopt}, {ColScanAdd, "", std::nullopt}, {ColPower, "高", std::nullopt},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(readColumnWord(c.col, c.text, english), c.word) << c.col << " " << c.text;
+    // The current pack's own words count even where no language has them.
+    Vocabulary own = english;
+    own.TextOn = "Ein";
+    EXPECT_EQ(readColumnWord(ColScanAdd, "Ein", own), "Ein");
+}
+
 }  // namespace kd72

@@ -16,7 +16,7 @@ TEST_F(Bands, UserChangeAppliesCaptionRuleExceptBand1Tx)
 {
     startWindows(backend);
     for (int i = 0; i < BandListCount; ++i) {
-        ws().bands.append(static_cast<BandList>(i), "400-470MHz");
+        ws().bands.selectEqualOrAppend(static_cast<BandList>(i), "400-470MHz");  // the first start's range
         ws().bands.append(static_cast<BandList>(i), "136-174MHz");
         ws().bands.select(static_cast<BandList>(i), 0);
     }
@@ -30,10 +30,12 @@ TEST_F(Bands, UserChangeAppliesCaptionRuleExceptBand1Tx)
         mainWindow().setWindowTitle(QStringLiteral("KD72"));
         emit mainWindow().bandsPage().list(list).activated(1);
         EXPECT_EQ(ws().bands.selected(list), 1);
-        const QString expected = changes ? QString::fromStdString(bandCaption(ws().bands)) : QStringLiteral("KD72");
+        // A band picked by the user is an unsaved change: "*" in front.
+        const QString expected =
+            changes ? QStringLiteral("*") + QString::fromStdString(bandCaption(ws().bands)) : QStringLiteral("KD72");
         EXPECT_EQ(mainWindow().windowTitle(), expected) << static_cast<int>(list);
     }
-    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("KD72    [136-174MHz]"));
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("*KD72    [136-174MHz]"));
 }
 
 TEST_F(Bands, PickingTheItemInForceAgainLeavesTheCaption)

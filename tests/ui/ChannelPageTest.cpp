@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/MessageIds.h"
 #include "model/Workspace.h"
 #include "table/FrequencyCommit.h"
 #include "ui/ChannelGrid.h"
@@ -314,7 +315,8 @@ TEST_F(ChannelPageTest, AConversionErrorIsReportedOnceAndTheStateStays)
     QCoreApplication::processEvents();
 
     ASSERT_EQ(failed.count(), 2);
-    EXPECT_EQ(failed.at(0).at(0).toString(), "'abc' is not a valid floating point value");
+    EXPECT_EQ(failed.at(0).at(0).value<UserMessage>(),
+              (UserMessage{IdNoBandSelected, {"'abc' is not a valid floating point value"}}));
     EXPECT_EQ(cell(ColRxFreq, 1), "4");
     EXPECT_EQ(grid->row(), 2);
 }

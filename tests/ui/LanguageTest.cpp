@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,31 @@ TEST_F(Language, MissingPackTicksTheEntryButKeepsTheTexts)
     mainWindow().menu().language[1]->trigger();
     EXPECT_EQ(ws().language, 2);
     EXPECT_EQ(text(&mainWindow(), "fefs1"), QString::fromUtf8("文件(&F)"));
+}
+
+TEST_F(Language, PackWordsThatWouldBreakFilesAreToldOncePerPack)
+{
+    QFile pack(dir.filePath(QStringLiteral("english.dll")));
+    ASSERT_TRUE(pack.open(QIODevice::ReadOnly));
+    QByteArray texts = pack.readAll();
+    pack.close();
+    texts.replace("\n36\tHigh\n", "\n36\tHi|gh\n");
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pack.write(texts);
+    pack.close();
+
+    mainWindow().menu().language[1]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ws().words.TextHigh, "High");
+    ASSERT_EQ(errorsShown.size(), 1u);
+    EXPECT_TRUE(errorsShown[0].startsWith(QStringLiteral("Language pack words not used|")));
+    EXPECT_TRUE(errorsShown[0].contains(QStringLiteral("Language pack \"english.dll\", text 36 \"Hi|gh\" holds \"|\"")))
+        << errorsShown[0].toStdString();
+
+    mainWindow().menu().language[0]->trigger();
+    mainWindow().menu().language[1]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errorsShown.size(), 1u);
 }
 
 }  // namespace

@@ -52,8 +52,12 @@ TEST_F(Startup, FirstStartShowsDefaults)
     EXPECT_TRUE(menu.skin[0]->isChecked());
     EXPECT_TRUE(menu.language[0]->isChecked());
     EXPECT_FALSE(menu.fastTransfer->isChecked());
-    for (int i = 0; i < BandListCount; ++i)
-        EXPECT_TRUE(ws().bands.items(static_cast<BandList>(i)).empty());
+    EXPECT_FALSE(menu.verifyAfterWrite->isChecked());
+    // Every band list offers the radio's factory range, so channels can be typed at once.
+    for (int i = 0; i < BandListCount; ++i) {
+        EXPECT_EQ(ws().bands.items(static_cast<BandList>(i)), std::vector<std::string>{"400-470MHz"});
+        EXPECT_EQ(ws().bands.text(static_cast<BandList>(i)), "400-470MHz");
+    }
 
     // The other three windows belong to the main window, which came first.
     EXPECT_EQ(windows->aboutDialog().parent(), &mainWindow());
@@ -73,6 +77,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"N13", "双头通信"},       {"Chinese1", "中文"},      {"English1", "English"},
         {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
+        {"Undo1", "撤销(&U)"},     {"Redo1", "重做(&D)"},     {"CopyChannels1", "复制信道(&C)"},
+        {"PasteChannels1", "粘贴信道(&V)"},
         {"ImportCsv1", "导入 CSV(&I)..."}, {"ExportCsv1", "导出 CSV(&X)..."},
         {"Print1", "打印(&P)..."},  {"ExportPdf1", "导出 PDF(&D)..."},
     };
@@ -93,8 +99,9 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         ASSERT_NE(menu, nullptr) << name;
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
-    // Separators: around CSV import and export, before printing and before
-    // Exit; between the radio and page commands, before "其它功能(&T)".
+    // Separators: before Exit, around CSV import and export and before
+    // printing; after undo and redo, after copy and paste, between the radio
+    // and page commands, before "其它功能(&T)".
     auto kinds = [](QMenu* menu) {
         QString shape;
         for (QAction* action : menu->actions())
@@ -102,7 +109,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         return shape;
     };
     EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-xx-xx-x"));
-    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-xx-xx-x"));
 }
 
 TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)
@@ -135,13 +142,14 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
 {
     writeFile(settingsPath(), "[open]\r\ncom=3\r\ncommode=12\r\nskin=2\r\nlang=9\r\n"
                               "[list1_rx]\r\nlistnow=1\r\nlistcount=2\r\ncombo0=400-470MHz\r\ncombo1=430-440MHz\r\n"
-                              "[radio]\r\nfast=1\r\n");
+                              "[radio]\r\nfast=1\r\nverify=1\r\n");
     startWindows(backend);
     const MainMenu& menu = mainWindow().menu();
     EXPECT_TRUE(menu.port[2]->isChecked());
     EXPECT_TRUE(menu.singleHead->isChecked());
     EXPECT_TRUE(menu.skin[1]->isChecked());
     EXPECT_TRUE(menu.fastTransfer->isChecked());
+    EXPECT_TRUE(menu.verifyAfterWrite->isChecked());
     for (QAction* language : menu.language)
         EXPECT_FALSE(language->isChecked());
     EXPECT_EQ(ws().language, 0);
@@ -154,6 +162,7 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
     menu.dualHead->trigger();
     menu.skin[2]->trigger();
     menu.fastTransfer->trigger();
+    menu.verifyAfterWrite->trigger();
     menu.quit->trigger();
 
     const Settings saved = readSettings(settingsPath().toStdString());
@@ -161,6 +170,7 @@ TEST_F(Startup, SavedChoicesAreRestoredAndWrittenOnExit)
     EXPECT_EQ(saved.commode, 13);
     EXPECT_EQ(saved.skin, 3);
     EXPECT_FALSE(saved.fastTransfer);
+    EXPECT_FALSE(saved.verifyAfterWrite);
     EXPECT_EQ(saved.bands[0].items.size(), 2u);
     EXPECT_EQ(saved.bands[0].selected, 1);
 }

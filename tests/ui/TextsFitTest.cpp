@@ -2,15 +2,20 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include "WindowFixture.h"
+#include "base/MessageIds.h"
+#include "locale/LanguagePack.h"
+#include "locale/MessageTexts.h"
 #include "model/Workspace.h"
 #include "table/GridLook.h"
 #include "ui/AboutDialog.h"
 #include "ui/ChannelGrid.h"
+#include "ui/ChannelPage.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/TransferDialog.h"
@@ -132,6 +137,76 @@ TEST_P(TextsFit, CsvImportDialogShowsItsWholeTexts)
     };
     mainWindow().menu().importCsv->trigger();
     EXPECT_EQ(shown, 1);
+}
+
+// The longest status lines of an edit fit beside the maker's line and the
+// current channel.
+TEST_P(TextsFit, StatusLinesFitTheStatusBar)
+{
+    ws().edit.CurRow = ChannelCount;
+    mainWindow().channelPage().showMarks();
+    auto* line = mainWindow().findChild<QLabel*>("StatusLine");
+    ASSERT_NE(line, nullptr);
+    const MessageTexts& texts = mainWindow().messages();
+    const UserMessage longest[] = {
+        {IdMovedIntoBand, {"435.12345", "470.00000", "400-470MHz"}},
+        {IdUndone, {UserMessage{IdEditChannels, {"100", "199"}}}},
+        {IdCopied, {"100", "199"}},
+    };
+    for (const UserMessage& message : longest) {
+        mainWindow().showStatus(QString::fromStdString(texts.render(message)));
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->text().toStdString();
+    }
+}
+
+// A whole frequency text shows in the frequency editor, in every skin: the
+// first digit stays in sight with the caret after the last.
+TEST_P(TextsFit, FrequencyEditorShowsAWholeFrequency)
+{
+    auto* editor = mainWindow().findChild<QLineEdit*>("bsSkinEdit1");
+    ASSERT_NE(editor, nullptr);
+    for (QAction* skin : mainWindow().menu().skin) {
+        skin->trigger();
+        editor->show();
+        for (const QString& text : {QStringLiteral("888.88888"), QStringLiteral("435.12500")}) {
+            editor->setText(text);
+            editor->end(false);
+            // QLineEdit keeps 2 px inside each side and one for the caret.
+            EXPECT_LE(editor->fontMetrics().horizontalAdvance(text) + 5, editor->width())
+                << skin->text().toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(editor->cursorPositionAt(QPoint(3, editor->height() / 2)), 0)
+                << skin->text().toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
+// The notices that end a transfer and the question before a write, with a
+// list of details under them as the window shows them.
+TEST_P(TextsFit, TransferNoticesFitTheConfirmationDialogWithTheirDetails)
+{
+    const auto pack = LanguagePack::load(dir.path().toStdString(), packNameAtStart(GetParam().menuEntry + 1));
+    ASSERT_TRUE(pack);
+    const MessageTexts texts(*pack);
+    const QStringList details{QString::fromStdString(texts.render({IdStepChannel, {199}}))};
+    const UserMessage headlines[] = {
+        {IdReadFailedNothingChanged},
+        {IdReadCancelledNothingChanged},
+        {IdWriteFailed},
+        {IdWriteCancelled},
+        {IdWriteRefused},
+        {IdVerifyFoundDifferences},
+        {IdVerifyIncomplete},
+        {IdOutOfBandQuestion, {"400-470MHz"}},
+    };
+    std::vector<std::string> shown{notices().PortFailText};
+    for (const UserMessage& headline : headlines)
+        shown.push_back(texts.render(headline));
+    for (const std::string& text : shown) {
+        windows->messageDialog().setMessage(QString::fromStdString(notices().NoticeTitle), QString::fromStdString(text),
+                                            details, ConfirmDialog::Kind::Notice);
+        expectWholeTexts(windows->messageDialog());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit, ::testing::ValuesIn(languages),

@@ -49,7 +49,7 @@ TEST_F(Transfer, ReadOpensDialogWithCaptionsAndFillsTable)
         EXPECT_FALSE(dialog.startButton().isEnabled());
     });
     mainWindow().menu().readRadio->trigger();
-    EXPECT_EQ(caption, QString::fromUtf8("频率读出(&R)"));
+    EXPECT_EQ(caption, QString::fromUtf8("频率读出"));  // the menu's accelerator is no part of a title
     EXPECT_EQ(startCaption, QString::fromUtf8("读频"));
     EXPECT_EQ(maximum, 203);
     TransferDialog& dialog = windows->transferDialog();
@@ -69,7 +69,7 @@ TEST_F(Transfer, WriteTakesItsCaptionsFromTheWriteCommands)
     onModal = runOneTransfer();
     mainWindow().menu().writeRadio->trigger();
     EXPECT_EQ(windows->transferDialog().kind(), TransferKind::Write);
-    EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入(&W)"));
+    EXPECT_EQ(windows->transferDialog().windowTitle(), QString::fromUtf8("频率写入"));
     EXPECT_EQ(windows->transferDialog().startButton().text(), QString::fromUtf8("写频"));
 }
 
@@ -91,16 +91,23 @@ TEST_F(Transfer, RestoringTheMinimisedDialogIsNoNewOpening)
     EXPECT_EQ(preparedAfterRestore, 1);
 }
 
-TEST_F(Transfer, FailureShowsOneNoticeAndAllowsAnotherStart)
+TEST_F(Transfer, FailureShowsOneNoticeWithItsReasonAndAllowsAnotherStart)
 {
     backend.outcome = TransferOutcome::Failed;
+    backend.result.step = TransferStep::Channel;
+    backend.result.channel = 30;
+    backend.result.reason = {IdNoReply};
     startWindows(backend);
     onModal = runOneTransfer();
     mainWindow().readRadio();
     ASSERT_EQ(messagesShown.size(), 1u);
-    EXPECT_EQ(messagesShown[0], QString::fromStdString(notices().NoticeTitle + "|" + notices().TransferFailText));
+    EXPECT_EQ(messagesShown[0],
+              QString::fromStdString(notices().NoticeTitle + "|" + MessageTexts().text(IdReadFailedNothingChanged) +
+                                     "\n信道 30：没有应答"));
     EXPECT_EQ(ws().edit.PendingAction, PendingNotice);
     EXPECT_TRUE(windows->transferDialog().startButton().isEnabled());
+    // A notice only informs: OK, and no Cancel.
+    EXPECT_TRUE(windows->messageDialog().findChild<QPushButton*>("bsSkinButton2")->isHidden());
 }
 
 TEST_F(Transfer, CloseDuringTransferCancelsAndFrameCloseIsRefused)

@@ -57,6 +57,7 @@ class FakeBackend : public TransferBackend {
 public:
     std::optional<UserMessage> portFailure;
     TransferOutcome outcome = TransferOutcome::Succeeded;
+    TransferResult result;                      // what lastResult() reports, with the outcome and kind of the last run
     std::function<void(Workspace&)> modelStep;  // applied through onModelThread
     bool holdUntilReleased = false;
 
@@ -78,15 +79,19 @@ public:
     }
     void closePort() override { ++closed; }
     void prepare(Workspace&) override { ++prepared; }
-    TransferOutcome run(TransferKind, Workspace& ws, const TransferHooks& hooks) override
+    TransferOutcome run(TransferKind kind, Workspace& ws, const TransferHooks& hooks) override
     {
         ++runs;
+        result.kind = kind;
+        result.outcome = outcome;
         hooks.progress(1);
         if (holdUntilReleased) {
             std::unique_lock lock(mutex_);
             released_.wait(lock, [this] { return released || cancels > 0; });
-            if (cancels > 0)
+            if (cancels > 0) {
+                result.outcome = TransferOutcome::Cancelled;
                 return TransferOutcome::Cancelled;
+            }
         }
         if (modelStep)
             hooks.onModelThread([&] { modelStep(ws); });
@@ -98,6 +103,7 @@ public:
         ++cancels;
         released_.notify_all();
     }
+    TransferResult lastResult() const override { return result; }
     void release()
     {
         {
@@ -125,14 +131,24 @@ protected:
     int confirmAnswer = QDialog::Accepted;
     std::vector<QString> messagesShown;
     std::vector<QString> errorsShown;
+    std::vector<QString> questionsAsked;  // "title|question"
     QString chosenFile;
+    // The answer to a question, as the index of a button. By default the
+    // command goes on as if nobody had asked: unsaved changes are
+    // discarded ("Save", "Don't save", "Cancel"), a file is replaced
+    // ("Replace", "Cancel").
+    std::function<int(const QString& question, const QStringList& buttons)> onQuestion =
+        [](const QString&, const QStringList& buttons) { return buttons.size() == 3 ? 1 : 0; };
 
     void startWindows(TransferBackend& backend)
     {
         ModalSteps steps;
         steps.exec = [this](QDialog& dialog) {
             if (auto* message = qobject_cast<ConfirmDialog*>(&dialog)) {
-                messagesShown.push_back(message->windowTitle() + QStringLiteral("|") + message->message());
+                QString shown = message->windowTitle() + QStringLiteral("|") + message->message();
+                for (const QString& line : message->details())
+                    shown += QStringLiteral("\n") + line;
+                messagesShown.push_back(shown);
                 return confirmAnswer;
             }
             if (onModal)
@@ -146,6 +162,10 @@ protected:
         steps.saveFileName = steps.openFileName;
         steps.showError = [this](QWidget*, const QString& title, const QString& message) {
             errorsShown.push_back(title + QStringLiteral("|") + message);
+        };
+        steps.ask = [this](QWidget*, const QString& title, const QString& question, const QStringList& buttons) {
+            questionsAsked.push_back(title + QStringLiteral("|") + question);
+            return onQuestion(question, buttons);
         };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
         mainWindow().show();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses with Clang and the sanitizers into build-fuzz/ and
+# runs each for SECONDS (default 60), one after another:
+#
+#   fuzz/run.sh [SECONDS] [HARNESS...]      # e.g. fuzz/run.sh 600 ChannelFile
+#
+# Each harness starts from its seeds (fuzz/CMakeLists.txt names them) and
+# grows its corpus in build-fuzz/corpus/<harness>/. An input that crashes,
+# leaks, trips a sanitizer, breaks a round trip or takes over 10 s is kept in
+# build-fuzz/findings/<harness>/; replay it with
+#   build-fuzz/fuzz/fuzz_<harness> build-fuzz/findings/<harness>/<file>
+# Ends with status 1 when any harness found something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift $(( $# > 0 ? 1 : 0 ))
+
+# libFuzzer's runtime is in Clang's compiler-rt package, which Debian only
+# recommends; the project's own builds do not need it.
+packages=(clang libclang-rt-14-dev cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Install first, as root:  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+build=build-fuzz
+if [ ! -f $build/build.ninja ]; then
+  CXX=clang++ cmake -S . -B $build -G Ninja -DKD72_FUZZ=ON >/tmp/kd72-fuzz-configure.log 2>&1 ||
+    { cat /tmp/kd72-fuzz-configure.log; exit 1; }
+fi
+cmake --build $build -- -j"$(nproc)" >/tmp/kd72-fuzz-build.log 2>&1 || { cat /tmp/kd72-fuzz-build.log; exit 1; }
+
+found=0
+while read -r name seeds; do
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
+    continue
+  fi
+  corpus=$build/corpus/$name
+  findings=$build/findings/$name
+  log=$build/logs/$name.log
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  # shellcheck disable=SC2086  # the seeds are separate paths
+  if $build/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$findings/" "$corpus" $seeds >"$log" 2>&1; then
+    outcome="nothing found"
+  else
+    outcome="FOUND: $(ls "$findings" | tr '\n' ' ')(see $log)"
+    found=1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
+  printf '%-14s %10s runs in %5s s, corpus %5s inputs: %s\n' "$name" "${runs:-?}" "${took:-$seconds}" \
+    "$(ls "$corpus" | wc -l)" "$outcome"
+done <$build/fuzz/harnesses.txt
+exit $found

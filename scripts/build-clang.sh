@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything once more with Clang (libstdc++) into build-clang/, with
+# warnings as errors, so that the code stays free of one compiler's habits.
+# The tests are run from the GCC build (./test.sh); this only compiles.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -f build-clang/build.ninja ]; then
+  CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_CXX_FLAGS=-Werror >/tmp/kd72-clang-configure.log 2>&1 ||
+    { cat /tmp/kd72-clang-configure.log; exit 1; }
+fi
+if ! out=$(cmake --build build-clang -- -j"$(nproc)" 2>&1); then
+  printf '%s\n' "$out"
+  exit 1
+fi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kd72 {
+
+// Control characters in UTF-8 text: C0 (the tab among them), DEL and C1.
+// None of them shows as a character; CR and LF end lines of the files.
+
+bool holdsControlCharacter(std::string_view text);
+
+// `text` without its control characters but the tab, which a caption may use.
+std::string withoutControlCharacters(std::string_view text);
+
+// `text` with every control character written as an escape ("\r", "\x01"),
+// for telling the user what a text holds.
+std::string visibleText(std::string_view text);
+
+}  // namespace kd72
