@@ -190,7 +190,7 @@ void MainWindow::layOutStatusBar() { statusBar()->layout()->activate(); }
 
 void MainWindow::showStatus(const QString& text)
 {
-    statusLine_->setText(QStringLiteral("  ") + text);
+    statusLine_->setText(text.isEmpty() ? text : QStringLiteral("  ") + text);
     statusLine_->setToolTip(text);
 }
 

@@ -121,9 +121,9 @@ TEST_F(CommandLineTest, FrequenciesOutsideTheBandAreListedAndWrittenUnlessStrict
         contents(path("run.err")).starts_with("以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n"));
     sim->signal(SIGTERM);
     ASSERT_EQ(sim->wait(), 0);
-    RadioMemory image;
-    ASSERT_EQ(image.load(path("radio.img")), "");
-    EXPECT_EQ(image.read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
+    const auto image = RadioMemory::fromImage(contents(path("radio.img")));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(CommandLineTest, FailedReadLeavesAnExistingFileAsItWas)

@@ -66,7 +66,8 @@ protected:
     FakeBackend backend;
 };
 
-QString statusLine(MainWindow& window) { return window.findChild<QLabel*>("StatusLine")->text(); }
+// The line as shown, without the blanks that set it off from the maker's name.
+QString statusLine(MainWindow& window) { return window.findChild<QLabel*>("StatusLine")->toolTip(); }
 
 // Whatever ended the transfer reaches the notice: what it means for the
 // data, then where and why.
@@ -209,13 +210,15 @@ protected:
         mainWindow().setFastTransfer(true);
         for (int row = 1; row <= ChannelCount; ++row)
             ws().table.setCell(ColRxFreq, row, "450.00000");
+        // A band the radio does not report, so a read that went through would show.
+        ws().bands.selectEqualOrAppend(BandList::Band1Rx, "136-174MHz");
     }
 
     void expectTableUnchanged()
     {
         for (int row = 1; row <= ChannelCount; ++row)
             ASSERT_EQ(ws().table.cell(ColRxFreq, row), "450.00000") << "row " << row;
-        EXPECT_TRUE(ws().bands.items(BandList::Band1Rx).empty());
+        EXPECT_EQ(ws().bands.text(BandList::Band1Rx), "136-174MHz");
     }
 
     std::unique_ptr<LinkBackend> backend;
