@@ -17,24 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Shows the transfer dialog, presses start, lets `whileRunning` act, waits
-// for the end and closes the dialog again.
-std::function<int(QDialog&)> runOneTransfer(std::function<void(TransferDialog&)> whileRunning = {})
-{
-    return [whileRunning](QDialog& dialog) {
-        auto& transfer = static_cast<TransferDialog&>(dialog);
-        transfer.show();
-        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
-        transfer.startButton().click();
-        if (whileRunning)
-            whileRunning(transfer);
-        if (finished.isEmpty())
-            finished.wait(60000);
-        transfer.closeButton().click();
-        return transfer.result();
-    };
-}
-
 struct ReportCase {
     const char* name;
     TransferKind kind;
