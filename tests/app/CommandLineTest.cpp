@@ -164,10 +164,11 @@ TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
 
 TEST_F(CommandLineTest, SavesOnlyOverARegularFile)
 {
-    // A FIFO stands in for /dev/null or any other device node: it stays what it is.
-    const std::string pty = startSim();
+    // A FIFO stands in for /dev/null or any other device node: it stays what
+    // it is, and it is refused before the radio is read (the missing port is
+    // never looked at).
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("fifo")}), 1);
+    EXPECT_EQ(run({"read", "--port", path("no-such-port"), "-o", path("fifo")}), 1);
     EXPECT_TRUE(fs::is_fifo(path("fifo")));
     EXPECT_NE(contents(path("run.err")).find("该名称属于文件夹、设备或管道，不是普通文件"), std::string::npos)
         << contents(path("run.err"));
