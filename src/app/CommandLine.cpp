@@ -150,6 +150,11 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
 int readCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                 const std::string& programDir)
 {
+    // A file that could not be saved is refused before the radio is read.
+    if (const auto refused = checkSaveTarget(args.file)) {
+        say(texts.text(IdCannotSaveChannelFile), texts.render(*refused));
+        return ExitFailed;
+    }
     auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
     if (!transfer(TransferKind::Read, *ws, args, settings, texts))
         return ExitFailed;

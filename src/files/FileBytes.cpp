@@ -128,6 +128,14 @@ std::optional<UserMessage> readStandardInput(std::size_t maxBytes, std::string& 
     return readAll(stdin, UserMessage{IdStandardInput}, maxBytes, bytes);
 }
 
+std::optional<UserMessage> checkSaveTarget(const std::string& path)
+{
+    auto resolved = saveTarget(path);
+    if (auto* refused = std::get_if<MessageArgument>(&resolved))
+        return UserMessage{IdFileNotSaved, {path, std::move(*refused)}};
+    return std::nullopt;
+}
+
 std::optional<UserMessage> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     const auto failed = [&path](MessageArgument why) { return UserMessage{IdFileNotSaved, {path, std::move(why)}}; };

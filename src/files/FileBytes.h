@@ -28,4 +28,8 @@ std::optional<UserMessage> readStandardInput(std::size_t maxBytes, std::string& 
 // created: a folder, a device or a pipe of that name is refused and left alone.
 std::optional<UserMessage> writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Whether writeFileAtomically would refuse `path` for what it names, so that
+// a command can say so before it spends time on what it is to save.
+std::optional<UserMessage> checkSaveTarget(const std::string& path);
+
 }  // namespace kd72

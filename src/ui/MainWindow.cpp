@@ -30,8 +30,8 @@
 #include "link/TransferReport.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
-#include "model/ConversionMessage.h"
 #include "model/BandCheck.h"
+#include "model/ConversionMessage.h"
 #include "model/Workspace.h"
 #include "ui/AboutDialog.h"
 #include "ui/BandsPage.h"
@@ -190,7 +190,7 @@ void MainWindow::layOutStatusBar() { statusBar()->layout()->activate(); }
 
 void MainWindow::showStatus(const QString& text)
 {
-    statusLine_->setText(QStringLiteral("  ") + text);
+    statusLine_->setText(text.isEmpty() ? text : QStringLiteral("  ") + text);
     statusLine_->setToolTip(text);
 }
 

@@ -122,9 +122,9 @@ TEST_F(CommandLineTest, FrequenciesOutsideTheBandAreListedAndWrittenUnlessStrict
         contents(path("run.err")).starts_with("以下频率超出当前频段 400-470MHz：\n  信道 1：接收频率 480.00000\n"));
     sim->signal(SIGTERM);
     ASSERT_EQ(sim->wait(), 0);
-    RadioMemory image;
-    ASSERT_EQ(image.load(path("radio.img")), "");
-    EXPECT_EQ(image.read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
+    const auto image = RadioMemory::fromImage(contents(path("radio.img")));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->read(channelAddress(1), 4), (Bytes{0x48, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(CommandLineTest, FailedReadLeavesAnExistingFileAsItWas)
@@ -165,10 +165,11 @@ TEST_F(CommandLineTest, MessagesSpeakTheSettingsLanguage)
 
 TEST_F(CommandLineTest, SavesOnlyOverARegularFile)
 {
-    // A FIFO stands in for /dev/null or any other device node: it stays what it is.
-    const std::string pty = startSim();
+    // A FIFO stands in for /dev/null or any other device node: it stays what
+    // it is, and it is refused before the radio is read (the missing port is
+    // never looked at).
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("fifo")}), 1);
+    EXPECT_EQ(run({"read", "--port", path("no-such-port"), "-o", path("fifo")}), 1);
     EXPECT_TRUE(fs::is_fifo(path("fifo")));
     EXPECT_NE(contents(path("run.err")).find("该名称属于文件夹、设备或管道，不是普通文件"), std::string::npos)
         << contents(path("run.err"));

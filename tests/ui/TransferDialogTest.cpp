@@ -13,24 +13,6 @@
 namespace kd72::ui::test {
 namespace {
 
-// Shows the transfer dialog, presses start, lets `whileRunning` act, waits
-// for the end and closes the dialog again.
-std::function<int(QDialog&)> runOneTransfer(std::function<void(TransferDialog&)> whileRunning = {})
-{
-    return [whileRunning](QDialog& dialog) {
-        auto& transfer = static_cast<TransferDialog&>(dialog);
-        transfer.show();
-        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
-        transfer.startButton().click();
-        if (whileRunning)
-            whileRunning(transfer);
-        if (finished.isEmpty())
-            finished.wait(60000);
-        transfer.closeButton().click();
-        return transfer.result();
-    };
-}
-
 class Transfer : public WindowFixture {
 protected:
     FakeBackend backend;

@@ -17,24 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Shows the transfer dialog, presses start, lets `whileRunning` act, waits
-// for the end and closes the dialog again.
-std::function<int(QDialog&)> runOneTransfer(std::function<void(TransferDialog&)> whileRunning = {})
-{
-    return [whileRunning](QDialog& dialog) {
-        auto& transfer = static_cast<TransferDialog&>(dialog);
-        transfer.show();
-        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
-        transfer.startButton().click();
-        if (whileRunning)
-            whileRunning(transfer);
-        if (finished.isEmpty())
-            finished.wait(60000);
-        transfer.closeButton().click();
-        return transfer.result();
-    };
-}
-
 struct ReportCase {
     const char* name;
     TransferKind kind;
@@ -66,7 +48,8 @@ protected:
     FakeBackend backend;
 };
 
-QString statusLine(MainWindow& window) { return window.findChild<QLabel*>("StatusLine")->text(); }
+// The line as shown, without the blanks that set it off from the maker's name.
+QString statusLine(MainWindow& window) { return window.findChild<QLabel*>("StatusLine")->toolTip(); }
 
 // Whatever ended the transfer reaches the notice: what it means for the
 // data, then where and why.
@@ -209,13 +192,15 @@ protected:
         mainWindow().setFastTransfer(true);
         for (int row = 1; row <= ChannelCount; ++row)
             ws().table.setCell(ColRxFreq, row, "450.00000");
+        // A band the radio does not report, so a read that went through would show.
+        ws().bands.selectEqualOrAppend(BandList::Band1Rx, "136-174MHz");
     }
 
     void expectTableUnchanged()
     {
         for (int row = 1; row <= ChannelCount; ++row)
             ASSERT_EQ(ws().table.cell(ColRxFreq, row), "450.00000") << "row " << row;
-        EXPECT_TRUE(ws().bands.items(BandList::Band1Rx).empty());
+        EXPECT_EQ(ws().bands.text(BandList::Band1Rx), "136-174MHz");
     }
 
     std::unique_ptr<LinkBackend> backend;

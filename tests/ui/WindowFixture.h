@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -23,6 +25,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 #include "ui/TransferBackend.h"
+#include "ui/TransferDialog.h"
 
 namespace kd72::ui::test {
 
@@ -190,5 +193,23 @@ protected:
     std::vector<QString> dialogTitles;
     std::unique_ptr<ProgramWindows> windows;
 };
+
+// Shows the transfer dialog, presses start, lets `whileRunning` act, waits
+// for the end and closes the dialog again.
+inline std::function<int(QDialog&)> runOneTransfer(std::function<void(TransferDialog&)> whileRunning = {})
+{
+    return [whileRunning](QDialog& dialog) {
+        auto& transfer = static_cast<TransferDialog&>(dialog);
+        transfer.show();
+        QSignalSpy finished(&transfer, &TransferDialog::transferFinished);
+        transfer.startButton().click();
+        if (whileRunning)
+            whileRunning(transfer);
+        if (finished.isEmpty())
+            finished.wait(60000);
+        transfer.closeButton().click();
+        return transfer.result();
+    };
+}
 
 }  // namespace kd72::ui::test
