@@ -30,6 +30,7 @@
 #include "locale/LanguagePack.h"
 #include "model/BandCheck.h"
 #include "model/Workspace.h"
+#include "options/BandLists.h"
 #include "options/OptionModel.h"
 
 namespace kd72 {
@@ -99,7 +100,10 @@ std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language,
     if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
         for (const UserMessage& refused : applyPack(*pack, *ws))
             std::fprintf(stderr, "%s\n", texts.render(refused).c_str());
+    // The bands as the window has them at start, so that an import checks
+    // its frequencies against the same band.
     restoreBandLists(settings, ws->bands);
+    offerDefaultBand(ws->bands);
     return ws;
 }
 
@@ -235,7 +239,7 @@ int exportCommand(const CommandLineArgs& args, const Settings& settings, const C
     const std::string& csv = std::get<std::string>(text);
     if (args.output == "-")
         return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? ExitOk
-                                                                                                         : ExitFailed;
+                                                                                                        : ExitFailed;
     if (const auto error = writeFileAtomically(args.output, csv)) {
         say(texts.text(IdCannotExportCsv), texts.render(*error));
         return ExitFailed;

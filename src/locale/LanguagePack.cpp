@@ -60,8 +60,7 @@ std::optional<LanguagePack> LanguagePack::load(const std::string& programDir, st
     return find(programDir, name).pack;
 }
 
-std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view bytes, int language,
-                                                           std::string fileName)
+std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view bytes, int language, std::string fileName)
 {
     if (isWindowsLibrary(bytes)) {
         auto texts = readPeStringTable(bytes, language, MaxTextCharacters);

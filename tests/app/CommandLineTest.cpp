@@ -336,6 +336,15 @@ TEST_F(ChannelExchangeTest, AnotherProgramsListImportsItsUsableLinesWhenToldTo)
     EXPECT_TRUE(channelLines("renumbered.r40").starts_with("CH001 | 446.00625 |")) << channelLines("renumbered.r40");
 }
 
+TEST_F(CommandLineTest, ImportWithoutSettingsChecksAgainstTheFactoryBand)
+{
+    // No settings file yet: the band is the one a first start of the window offers.
+    std::ofstream(path("list.csv"), std::ios::binary) << "Frequency\r\n438.500000\r\n145.500000\r\n";
+    EXPECT_EQ(run({"import", path("list.csv"), "-o", path("out.r40"), "--skip-bad"}), 0) << contents(path("run.err"));
+    EXPECT_NE(contents(path("run.err")).find("400-470MHz"), std::string::npos) << contents(path("run.err"));
+    EXPECT_NE(contents(path("out.r40")).find("CH001 | 438.50000 |"), std::string::npos);
+}
+
 TEST_F(ChannelExchangeTest, ImportRefusesAFileThatIsNoChannelList)
 {
     std::ofstream(path("names.csv"), std::ios::binary) << "Name,Comment\r\nA,b\r\n";
