@@ -2,11 +2,14 @@
 # Installs the Debian packages the build and the tests need, once.
 # Quiet when everything is already there. The widget tests measure texts, so
 # the fonts they are drawn in are part of the set-up; Clang builds everything
-# a second time (scripts/build-clang.sh).
+# a second time (scripts/build-clang.sh); the printed sheet's test reads its
+# PDF back with pdftotext (poppler-utils). Qt's print support comes with
+# qt6-base-dev; CSV is read and written by libcsv.
 set -euo pipefail
 
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
-          qt6-base-dev fonts-wqy-microhei fonts-dejavu-core locales)
+          qt6-base-dev libcsv-dev fonts-wqy-microhei fonts-dejavu-core locales
+          poppler-utils)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
 #include "base/MessageIds.h"
+#include "files/ChannelCsv.h"
 #include "files/ChannelFile.h"
 #include "files/FileBytes.h"
 #include "files/SettingsFile.h"
@@ -28,6 +30,7 @@
 #include "locale/LanguagePack.h"
 #include "model/BandCheck.h"
 #include "model/Workspace.h"
+#include "options/BandLists.h"
 #include "options/OptionModel.h"
 
 namespace kd72 {
@@ -68,6 +71,24 @@ bool checkBand(const Workspace& ws, const CommandLineArgs& args, const CommandLi
     return !args.strict;
 }
 
+// The language a file is written in: --lang, else the user's display language.
+int fileLanguage(const CommandLineArgs& args, const Settings& settings)
+{
+    return args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
+}
+
+// What messages call an input: its path, or standard input for "-".
+MessageArgument inputName(const std::string& path)
+{
+    return path == "-" ? MessageArgument(UserMessage{IdStandardInput}) : MessageArgument(path);
+}
+
+// Reads an input once, so that a pipe or standard input ("-") works as a file does.
+std::optional<UserMessage> readInput(const std::string& path, std::size_t maxBytes, std::string& bytes)
+{
+    return path == "-" ? readStandardInput(maxBytes, bytes) : readFileBytes(path, maxBytes, bytes);
+}
+
 // A workspace in `language` with the band lists the user had. Says which
 // words of the language's pack are not used.
 std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir,
@@ -79,7 +100,10 @@ std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language,
     if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
         for (const UserMessage& refused : applyPack(*pack, *ws))
             std::fprintf(stderr, "%s\n", texts.render(refused).c_str());
+    // The bands as the window has them at start, so that an import checks
+    // its frequencies against the same band.
     restoreBandLists(settings, ws->bands);
+    offerDefaultBand(ws->bands);
     return ws;
 }
 
@@ -135,8 +159,7 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
         say(texts.text(IdCannotSaveChannelFile), texts.render(*refused));
         return ExitFailed;
     }
-    const int language = args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
-    auto ws = makeWorkspace(settings, language, programDir, texts);
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
     if (!transfer(TransferKind::Read, *ws, args, settings, texts))
         return ExitFailed;
     if (const auto error = saveChannelFile(args.file, *ws)) {
@@ -146,19 +169,18 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
     return ExitOk;
 }
 
-int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
-                 const std::string& programDir)
+// The channel file `path` (or standard input for "-") opened in the
+// language it was saved under; says why when it cannot be.
+std::unique_ptr<Workspace> openedChannelFile(const std::string& path, const Settings& settings,
+                                             const CommandLineTexts& texts, const std::string& programDir)
 {
     const auto refuse = [&texts](const UserMessage& why) {
         say(texts.text(IdCannotReadChannelFile), texts.render(why));
-        return ExitUsage;
+        return nullptr;
     };
-    // Read once: a pipe or standard input cannot be read again.
-    const bool fromStandardInput = args.file == "-";
-    const MessageArgument name = fromStandardInput ? MessageArgument(UserMessage{IdStandardInput}) : args.file;
+    const MessageArgument name = inputName(path);
     std::string bytes;
-    if (const auto error =
-            fromStandardInput ? readStandardInput(MaxChannelFileBytes, bytes) : readChannelFileBytes(args.file, bytes))
+    if (const auto error = readInput(path, MaxChannelFileBytes, bytes))
         return refuse(*error);
     const auto language = channelFileLanguage(name, bytes);
     if (const auto* problem = std::get_if<UserMessage>(&language))
@@ -166,6 +188,15 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
     auto ws = makeWorkspace(settings, std::get<int>(language), programDir, texts);
     if (const auto error = openChannelFile(name, bytes, *ws))
         return refuse(*error);
+    return ws;
+}
+
+int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+                 const std::string& programDir)
+{
+    auto ws = openedChannelFile(args.file, settings, texts, programDir);
+    if (!ws)
+        return ExitUsage;
     if (args.password) {
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
@@ -192,6 +223,91 @@ std::optional<RadioMemory> loadImage(const std::string& path, const CommandLineT
     if (!memory)
         say(texts.text(IdSimulatorFailed), texts.render({IdNotRadioImage, {path}}));
     return memory;
+}
+
+int exportCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+                  const std::string& programDir)
+{
+    const auto ws = openedChannelFile(args.file, settings, texts, programDir);
+    if (!ws)
+        return ExitUsage;
+    const auto text = channelCsvText(*ws);
+    if (const auto* refused = std::get_if<UserMessage>(&text)) {
+        say(texts.text(IdCannotExportCsv), texts.render(*refused));
+        return ExitUsage;
+    }
+    const std::string& csv = std::get<std::string>(text);
+    if (args.output == "-")
+        return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? ExitOk
+                                                                                                        : ExitFailed;
+    if (const auto error = writeFileAtomically(args.output, csv)) {
+        say(texts.text(IdCannotExportCsv), texts.render(*error));
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+// Writes nothing while a line cannot be used, unless told to skip such lines.
+int importCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+                  const std::string& programDir)
+{
+    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
+    std::string bytes;
+    if (const auto error = readInput(args.file, MaxCsvBytes, bytes)) {
+        say(texts.text(IdCannotImportCsv), texts.render(*error));
+        return ExitUsage;
+    }
+    const auto read = readChannelCsv(inputName(args.file), bytes, *ws, args.renumber);
+    if (const auto* problem = std::get_if<UserMessage>(&read)) {
+        say(texts.text(IdCannotImportCsv), texts.render(*problem));
+        return ExitUsage;
+    }
+    const CsvImport& csv = std::get<CsvImport>(read);
+    if (!csv.unusable.empty()) {
+        say(texts.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}}), csv.unusable, texts);
+        if (!args.skipBad)
+            return ExitUsage;
+        if (csv.channels.empty()) {
+            say(texts.text(IdCannotImportCsv), texts.text(IdCsvNothingUsable));
+            return ExitUsage;
+        }
+    }
+    applyCsvImport(csv, *ws);
+    if (const auto error = saveChannelFile(args.output, *ws)) {
+        say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
+        return ExitFailed;
+    }
+    if (!csv.unusable.empty())
+        say(texts.render({IdCsvImported, {csv.channels.size()}}), {});
+    return ExitOk;
+}
+
+// Control characters but the tab cannot stand in a text pack's line.
+bool isLineBreaker(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F'; }
+
+int packCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
+{
+    std::string bytes;
+    if (const auto error = readInput(args.file, LanguagePack::MaxFileBytes, bytes)) {
+        say(texts.text(IdCannotReadPack), texts.render(*error));
+        return ExitUsage;
+    }
+    const std::filesystem::path path(args.file);
+    const auto pack = LanguagePack::read(bytes, packLanguage(path.stem().string()), path.filename().string());
+    if (const auto* why = std::get_if<UserMessage>(&pack)) {
+        say(texts.text(IdCannotReadPack), texts.render({IdPackDamaged, {inputName(args.file), *why}}));
+        return ExitUsage;
+    }
+    std::printf("# %s as a text pack: one text per line, its number, a tab, the text (UTF-8).\n",
+                path.filename().string().c_str());
+    for (auto [id, text] : std::get<LanguagePack>(pack).texts()) {
+        if (std::any_of(text.begin(), text.end(), isLineBreaker)) {
+            std::replace_if(text.begin(), text.end(), isLineBreaker, ' ');
+            say(texts.render({IdPackBlanked, {id}}), {});
+        }
+        std::printf("%d\t%s\n", id, text.c_str());
+    }
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
 }
 
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
@@ -253,6 +369,12 @@ int runCommandLine(int argc, char** argv, const std::string& programDir)
         return writeCommand(args, settings, texts, programDir);
     case CommandLineArgs::Verb::Sim:
         return simCommand(args, texts);
+    case CommandLineArgs::Verb::Export:
+        return exportCommand(args, settings, texts, programDir);
+    case CommandLineArgs::Verb::Import:
+        return importCommand(args, settings, texts, programDir);
+    case CommandLineArgs::Verb::Pack:
+        return packCommand(args, texts);
     }
     return ExitUsage;
 }

@@ -19,7 +19,12 @@ struct VerbName {
     Verb verb;
 };
 
-constexpr std::array<VerbName, 3> Verbs = {{{"read", Verb::Read}, {"write", Verb::Write}, {"sim", Verb::Sim}}};
+constexpr std::array<VerbName, 6> Verbs = {{{"read", Verb::Read},
+                                            {"write", Verb::Write},
+                                            {"sim", Verb::Sim},
+                                            {"export", Verb::Export},
+                                            {"import", Verb::Import},
+                                            {"pack", Verb::Pack}}};
 
 bool isSixDigits(std::string_view text)
 {
@@ -38,33 +43,43 @@ std::optional<int> languageDigit(std::string_view text)
 // Applies one option; returns why it cannot be taken, nullopt when it was.
 std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view option, const std::string* value)
 {
-    const bool transfer = args.verb != Verb::Sim;
-    if (option == "--single-head") {
+    const bool transfer = args.verb == Verb::Read || args.verb == Verb::Write;
+    const bool sim = args.verb == Verb::Sim;
+    const bool importing = args.verb == Verb::Import;
+    if (option == "--single-head" && (transfer || sim)) {
         args.singleHead = true;
     } else if (option == "--fast" && transfer) {
         args.fast = true;
-    } else if (option == "--pace" && !transfer) {
+    } else if (option == "--pace" && sim) {
         args.pace = true;
     } else if (option == "--verify" && args.verb == Verb::Write) {
         args.verify = true;
     } else if (option == "--strict" && args.verb == Verb::Write) {
         args.strict = true;
+    } else if (option == "--skip-bad" && importing) {
+        args.skipBad = true;
+    } else if (option == "--renumber" && importing) {
+        args.renumber = true;
     } else if (!value) {
         return UserMessage{IdUnknownOptionOrValue, {std::string(option)}};
     } else if (option == "--port" && transfer) {
         args.port = *value;
-    } else if (option == "--lang" && args.verb == Verb::Read) {
+    } else if (option == "--lang" && (args.verb == Verb::Read || importing)) {
         args.language = languageDigit(*value);
         if (!args.language)
             return UserMessage{IdLanguageDigitExpected};
     } else if (option == "-o" && args.verb == Verb::Read) {
         args.file = *value;
+    } else if (option == "-o" && (args.verb == Verb::Export || importing)) {
+        args.output = *value;
     } else if (option == "--password" && args.verb == Verb::Write) {
         if (!isSixDigits(*value))
             return UserMessage{IdPasswordDigitsExpected};
         args.password = *value;
-    } else if (option == "--image" && !transfer) {
+    } else if (option == "--image" && sim) {
         args.image = *value;
+    } else if (option == "--to-text" && args.verb == Verb::Pack) {
+        args.file = *value;
     } else {
         return UserMessage{IdUnknownOption, {std::string(option)}};
     }
@@ -73,7 +88,44 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
 
 bool takesValue(std::string_view option)
 {
-    return option == "--port" || option == "--lang" || option == "-o" || option == "--password" || option == "--image";
+    return option == "--port" || option == "--lang" || option == "-o" || option == "--password" ||
+           option == "--image" || option == "--to-text";
+}
+
+// Verbs whose input file is the one argument that is no option.
+bool takesInputFile(Verb verb) { return verb == Verb::Write || verb == Verb::Export || verb == Verb::Import; }
+
+// What a verb needs that the command line does not give.
+std::optional<MessageId> missingArgument(const CommandLineArgs& args)
+{
+    switch (args.verb) {
+    case Verb::Read:
+    case Verb::Write:
+        if (args.port.empty())
+            return IdPortMissing;
+        if (args.file.empty())
+            return args.verb == Verb::Read ? IdOutputMissing : IdInputMissing;
+        break;
+    case Verb::Export:
+        if (args.file.empty())
+            return IdInputMissing;
+        if (args.output.empty())
+            return IdCsvOutputMissing;
+        break;
+    case Verb::Import:
+        if (args.file.empty())
+            return IdCsvFileMissing;
+        if (args.output.empty())
+            return IdOutputMissing;
+        break;
+    case Verb::Pack:
+        if (args.file.empty())
+            return IdPackFileMissing;
+        break;
+    case Verb::Sim:
+        break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -101,16 +153,14 @@ std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std
             const std::string* value = withValue ? &args[++i] : nullptr;
             if (auto error = takeOption(parsed, word, value))
                 return UsageError{std::move(*error)};
-        } else if (parsed.verb == Verb::Write && parsed.file.empty()) {
+        } else if (takesInputFile(parsed.verb) && parsed.file.empty()) {
             parsed.file = word;
         } else {
             return UsageError{{IdUnexpectedArgument, {word}}};
         }
     }
-    if (parsed.verb != Verb::Sim && parsed.port.empty())
-        return UsageError{{IdPortMissing}};
-    if (parsed.verb != Verb::Sim && parsed.file.empty())
-        return UsageError{{parsed.verb == Verb::Read ? IdOutputMissing : IdInputMissing}};
+    if (auto missing = missingArgument(parsed))
+        return UsageError{{*missing}};
     return parsed;
 }
 

@@ -10,6 +10,7 @@
 #include "files/IniDocument.h"
 #include "files/IntegerText.h"
 #include "files/TextFile.h"
+#include "options/BandLists.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -27,7 +28,6 @@ constexpr const char* SettingsFileName = "myini.ini";
 constexpr TextFileLimits SettingsLimits{1024 * 1024, 64 * 1024};
 // More items than anyone meets; a larger count is a damaged file.
 constexpr int MaxBandItems = 1000;
-constexpr const char* DefaultBandText = "400-470MHz";
 
 // The keys of one band list, in BandList order.
 struct BandKeys {
@@ -82,7 +82,7 @@ BandListSetting readBandList(const IniDocument& ini, const BandKeys& keys)
     const int count = integerOr(ini, keys.section, keys.count, 0, [](int n) { return inRange(n, 0, MaxBandItems); });
     for (int position = 0; position < count; ++position)
         list.items.push_back(
-            ini.value(keys.section, keys.itemPrefix + integerText(position)).value_or(DefaultBandText));
+            ini.value(keys.section, keys.itemPrefix + integerText(position)).value_or(std::string(DefaultBandText)));
     const int selected = ini.integer(keys.section, keys.selected).value_or(0);
     list.selected = inRange(selected, 0, count - 1) ? selected : -1;
     return list;

@@ -3,26 +3,18 @@
 #include <charconv>
 #include <filesystem>
 
+#include "base/AsciiCase.h"
+#include "base/MessageIds.h"
 #include "files/FileBytes.h"
 #include "files/Utf8.h"
 #include "locale/ControlCharacters.h"
+#include "locale/PeStringTable.h"
 
 namespace kd72 {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Packs are a few kilobytes.
-constexpr std::size_t MaxPackBytes = 1024 * 1024;
-
-std::string lowered(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The pack file of `name`: an exact match first, then one differing in case.
 std::optional<fs::path> findPackFile(const std::string& programDir, std::string_view name)
@@ -31,9 +23,8 @@ std::optional<fs::path> findPackFile(const std::string& programDir, std::string_
     std::error_code ec;
     if (const fs::path exact = fs::path(programDir) / fileName; fs::is_regular_file(exact, ec))
         return exact;
-    const std::string wanted = lowered(fileName);
     for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec))
-        if (lowered(it->path().filename().string()) == wanted && it->is_regular_file(ec))
+        if (equalsIgnoringAsciiCase(it->path().filename().string(), fileName) && it->is_regular_file(ec))
             return it->path();
     return std::nullopt;
 }
@@ -50,15 +41,39 @@ constexpr PackNames packNames[] = {
 
 }  // namespace
 
-std::optional<LanguagePack> LanguagePack::load(const std::string& programDir, std::string_view name)
+LanguagePack::Found LanguagePack::find(const std::string& programDir, std::string_view name)
 {
     const auto file = findPackFile(programDir, name);
     if (!file)
-        return std::nullopt;
+        return {};
     std::string bytes;
-    if (readFileBytes(file->string(), MaxPackBytes, bytes))
-        return std::nullopt;
-    return parse(bytes, file->filename().string());
+    if (auto error = readFileBytes(file->string(), MaxFileBytes, bytes))
+        return {std::nullopt, std::move(error)};
+    auto pack = read(bytes, packLanguage(name), file->filename().string());
+    if (auto* why = std::get_if<UserMessage>(&pack))
+        return {std::nullopt, UserMessage{IdPackDamaged, {file->string(), std::move(*why)}}};
+    return {std::get<LanguagePack>(std::move(pack)), std::nullopt};
+}
+
+std::optional<LanguagePack> LanguagePack::load(const std::string& programDir, std::string_view name)
+{
+    return find(programDir, name).pack;
+}
+
+std::variant<LanguagePack, UserMessage> LanguagePack::read(std::string_view bytes, int language, std::string fileName)
+{
+    if (isWindowsLibrary(bytes)) {
+        auto texts = readPeStringTable(bytes, language, MaxTextCharacters);
+        if (auto* why = std::get_if<UserMessage>(&texts))
+            return std::move(*why);
+        LanguagePack pack;
+        pack.texts_ = std::get<std::map<int, std::string>>(std::move(texts));
+        pack.fileName_ = std::move(fileName);
+        return pack;
+    }
+    if (auto pack = parse(bytes, std::move(fileName)))
+        return std::move(*pack);
+    return UserMessage{IdNotAPack};
 }
 
 std::optional<LanguagePack> LanguagePack::parse(std::string_view text, std::string fileName)
@@ -105,6 +120,14 @@ std::string_view packNameAtStart(int language)
 std::string_view packNameFromMenu(int language)
 {
     return language >= 1 && language <= 3 ? packNames[language - 1].fromMenu : std::string_view();
+}
+
+int packLanguage(std::string_view name)
+{
+    for (int language = 1; language <= 3; ++language)
+        if (equalsIgnoringAsciiCase(name, packNames[language - 1].atStart))
+            return language;
+    return 0;
 }
 
 }  // namespace kd72

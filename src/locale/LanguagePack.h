@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/UserMessage.h"
@@ -21,13 +22,27 @@ struct Workspace;
 // is everything after the first tab, up to the line end (CR LF or LF), and
 // is cut to 253 characters. The first line of an id counts. A file that is
 // not UTF-8 text (a binary, say) is no pack.
+//
+// A pack made for the Windows program is a resource library instead; its
+// string table holds the texts (see PeStringTable.h).
 class LanguagePack {
 public:
     static constexpr std::size_t MaxTextCharacters = 253;
+    // Text packs are a few kilobytes; a resource library may carry more than texts.
+    static constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
 
+    // What looking for a pack found: the pack; nothing when there is no such
+    // file; or why the file there is no pack.
+    struct Found;
+    static Found find(const std::string& programDir, std::string_view name);
     // nullopt when there is no such pack or the file is no pack.
     static std::optional<LanguagePack> load(const std::string& programDir, std::string_view name);
-    // `fileName` is what messages about the pack call it.
+    // A resource library (its texts in `language`, see packLanguage, where it
+    // holds several) or a text pack; why the bytes are neither. `fileName`
+    // is what messages about the pack call it.
+    static std::variant<LanguagePack, UserMessage> read(std::string_view bytes, int language,
+                                                        std::string fileName = {});
+    // A text pack.
     static std::optional<LanguagePack> parse(std::string_view text, std::string fileName = {});
 
     // The text of `id` to be shown: without control characters but the tab,
@@ -36,6 +51,8 @@ public:
     std::string text(int id) const;
     // The text of `id` exactly as the pack holds it.
     std::string heldText(int id) const;
+    // Every text the pack holds, by number, exactly as it holds them.
+    const std::map<int, std::string>& texts() const { return texts_; }
     // The pack's file name, such as "english.dll".
     const std::string& fileName() const { return fileName_; }
 
@@ -44,11 +61,19 @@ private:
     std::string fileName_;
 };
 
+struct LanguagePack::Found {
+    std::optional<LanguagePack> pack;
+    std::optional<UserMessage> refusal;  // names the file
+};
+
 // The pack of language 1, 2 or 3 as loaded at start ("Chinese", "english",
 // "Taiwan") and as named from the language menu ("chinese", "english",
 // "taiwan"); empty for any other number.
 std::string_view packNameAtStart(int language);
 std::string_view packNameFromMenu(int language);
+// The display language a pack name stands for, its letter case aside: 1
+// for "Chinese", 2 "english", 3 "Taiwan"; 0 for any other name.
+int packLanguage(std::string_view name);
 
 // Puts the pack's texts into the workspace: the vocabulary words and the
 // table's column headers; rebuilds the APO, time-out and band

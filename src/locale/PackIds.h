@@ -38,6 +38,18 @@ enum PackId : int {
     IdButtonReplace = 391,
     IdButtonCancel = 392,
     IdPackWordsTitle = 409,  // title of the box that names the pack words not used
+    // File menu: channels in and out.
+    IdMenuImportCsv = 430,
+    IdMenuExportCsv = 431,
+    IdMenuPrint = 432,
+    IdMenuExportPdf = 433,
+    // The CSV import dialog.
+    IdRenumberImport = 434,
+    IdImportUsableLines = 435,
+    // The printed channel sheet.
+    IdSheetPage = 436,     // "Page %1 of %2"
+    IdSheetOptions = 437,  // heading of the function options
+    IdCsvReady = 438,      // "%1 channels ... replace the channel table"
 };
 
 // The header texts of the channel table's columns 0 to 10.

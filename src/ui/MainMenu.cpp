@@ -56,6 +56,12 @@ MainMenu::MainMenu(QMainWindow& window)
     openFile = addItem(fileMenu, "rsgg1", "打开(&O)");
     saveFile = addItem(fileMenu, "segs1", "保存(&S)");
     fileMenu->addSeparator();
+    importCsv = addItem(fileMenu, "ImportCsv1", "导入 CSV(&I)...");
+    exportCsv = addItem(fileMenu, "ExportCsv1", "导出 CSV(&X)...");
+    fileMenu->addSeparator();
+    print = addItem(fileMenu, "Print1", "打印(&P)...");
+    exportPdf = addItem(fileMenu, "ExportPdf1", "导出 PDF(&D)...");
+    fileMenu->addSeparator();
     quit = addItem(fileMenu, "E1", "退出(&E)");
     newTable->setShortcut(QKeySequence::New);
     openFile->setShortcut(QKeySequence::Open);

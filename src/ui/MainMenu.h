@@ -18,10 +18,14 @@ struct MainMenu {
     explicit MainMenu(QMainWindow& window);
 
     // 文件(&F)
-    QAction* newTable;  // 新建(&N), Ctrl+N
-    QAction* openFile;  // 打开(&O), Ctrl+O
-    QAction* saveFile;  // 保存(&S), Ctrl+S
-    QAction* quit;      // 退出(&E)
+    QAction* newTable;   // 新建(&N), Ctrl+N
+    QAction* openFile;   // 打开(&O), Ctrl+O
+    QAction* saveFile;   // 保存(&S), Ctrl+S
+    QAction* importCsv;  // 导入 CSV(&I)...
+    QAction* exportCsv;  // 导出 CSV(&X)...
+    QAction* print;      // 打印(&P)...
+    QAction* exportPdf;  // 导出 PDF(&D)...
+    QAction* quit;       // 退出(&E)
     // 编辑(&P)
     QAction* undo;             // 撤销(&U), Ctrl+Z
     QAction* redo;             // 重做(&D), Ctrl+Shift+Z and Ctrl+Y

@@ -341,6 +341,10 @@ void MainWindow::connectCommands()
     connect(m.newTable, &QAction::triggered, this, &MainWindow::newTable);
     connect(m.openFile, &QAction::triggered, this, &MainWindow::openFile);
     connect(m.saveFile, &QAction::triggered, this, &MainWindow::saveFile);
+    connect(m.importCsv, &QAction::triggered, this, &MainWindow::importCsv);
+    connect(m.exportCsv, &QAction::triggered, this, &MainWindow::exportCsv);
+    connect(m.print, &QAction::triggered, this, &MainWindow::printSheet);
+    connect(m.exportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
     connect(m.readRadio, &QAction::triggered, this, &MainWindow::readRadio);
     connect(m.writeRadio, &QAction::triggered, this, &MainWindow::writeRadio);
@@ -657,10 +661,14 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout() { steps_.exec(*about_); }
 
-// A missing pack changes nothing and says nothing.
+// A missing pack changes nothing and says nothing; a file that is no pack
+// changes nothing either, but says why.
 void MainWindow::loadLanguage(const QString& name)
 {
-    const auto pack = LanguagePack::load(ss(programDir_), ss(name));
+    const auto found = LanguagePack::find(ss(programDir_), ss(name));
+    if (found.refusal)
+        showFileError(*found.refusal);
+    const auto& pack = found.pack;
     if (!pack)
         return;
     const std::vector<UserMessage> refused = applyPack(*pack, ws_);

@@ -35,6 +35,7 @@ class MainToolbar;
 class OptionsPage;
 class TransferBackend;
 class TransferDialog;
+struct ChannelSheet;
 struct MainMenu;
 
 // What the main window keeps between runs: the Options menu's ticks.
@@ -89,6 +90,14 @@ public:
 
     // Whether the set-up differs from what was last opened, saved, read or written.
     bool hasUnsavedChanges() const;
+    // Channels in and out (MainWindowExchange.cpp): the channel table from
+    // and to a CSV file, and the channel sheet printed or as a PDF file.
+    void importCsv();
+    void exportCsv();
+    void printSheet();
+    void exportPdf();
+    // The channel sheet of the set-up as it stands, in the display language.
+    ChannelSheet channelSheet();
 
     // Relabels all four windows and the workspace from the language pack `name`.
     void loadLanguage(const QString& name);

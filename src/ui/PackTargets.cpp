@@ -94,6 +94,10 @@ const PackTarget targets[] = {
     {386, W::Main, "Redo1", D::None},
     {387, W::Main, "CopyChannels1", D::None},
     {388, W::Main, "PasteChannels1", D::None},
+    {430, W::Main, "ImportCsv1", D::None},
+    {431, W::Main, "ExportCsv1", D::None},
+    {432, W::Main, "Print1", D::None},
+    {433, W::Main, "ExportPdf1", D::None},
 };
 
 QString decorated(const QString& text, Decoration decoration)

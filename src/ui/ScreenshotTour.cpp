@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "ui/ChannelSheet.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 #include "ui/TransferBackend.h"
@@ -34,6 +36,14 @@ bool savePage(MainWindow& window, int page, const QString& path)
     return window.grab().save(path);
 }
 
+// The printable channel sheet as a PDF file; scripts/screenshots.sh makes
+// the README's picture of its first page.
+bool saveSheet(MainWindow& window, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(channelSheetPdf(window.channelSheet())) > 0;
+}
+
 }  // namespace
 
 bool takeScreenshots(ProgramWindows& windows, TransferBackend& backend, const QString& folder)
@@ -49,7 +59,7 @@ bool takeScreenshots(ProgramWindows& windows, TransferBackend& backend, const QS
     saved = savePage(window, 2, folder + QStringLiteral("/bands-zh.png")) && saved;
     window.selectLanguage(2);
     saved = savePage(window, 0, folder + QStringLiteral("/channels-en.png")) && saved;
-    return saved;
+    return saveSheet(window, folder + QStringLiteral("/channel-sheet.pdf")) && saved;
 }
 
 }  // namespace kd72::ui

@@ -41,6 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Sim", {"sim", "--single-head", "--image", "img", "--pace"}, true},
                     ParseCase{"SimNoPort", {"sim", "--port", "COM1"}, false},
                     ParseCase{"MissingValue", {"read", "-o", "x.r40", "--port"}, false},
+                    ParseCase{"Export", {"export", "in.r40", "-o", "out.csv"}, true},
+                    ParseCase{"ExportWithoutOutput", {"export", "in.r40"}, false},
+                    ParseCase{"ExportWithoutInput", {"export", "-o", "out.csv"}, false},
+                    ParseCase{"ExportTakesNoPort", {"export", "--port", "COM1", "in.r40", "-o", "out.csv"}, false},
+                    ParseCase{"ExportTakesNoSkipBad", {"export", "in.r40", "-o", "out.csv", "--skip-bad"}, false},
+                    ParseCase{"Import", {"import", "--renumber", "in.csv", "--skip-bad", "-o", "out.r40", "--lang", "2"}, true},
+                    ParseCase{"ImportWithoutInput", {"import", "-o", "out.r40"}, false},
+                    ParseCase{"ImportWithoutOutput", {"import", "in.csv"}, false},
+                    ParseCase{"ImportTwoFiles", {"import", "a.csv", "b.csv", "-o", "out.r40"}, false},
+                    ParseCase{"Pack", {"pack", "--to-text", "english.dll"}, true},
+                    ParseCase{"PackWithoutFile", {"pack"}, false},
+                    ParseCase{"PackFileWithoutOption", {"pack", "english.dll"}, false},
+                    ParseCase{"ReadTakesNoRenumber", {"read", "--port", "COM1", "-o", "x.r40", "--renumber"}, false},
                     ParseCase{"NoVerb", {"--port", "COM1"}, false},
                     ParseCase{"WriteStandardInput", {"write", "--port", "sim", "-"}, true},
                     ParseCase{"PortTwice", {"read", "--port", "COM1", "--port", "COM2", "-o", "x"}, false},
@@ -61,6 +74,20 @@ TEST(ParseCommandLineTest, KeepsTheValues)
     expected.password = "123456";
     expected.verify = true;
     expected.file = "in.r40";
+    EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+}
+
+TEST(ParseCommandLineTest, KeepsTheValuesOfAnImport)
+{
+    const auto parsed =
+        parseCommandLine({"kd72", "import", "--skip-bad", "list.csv", "-o", "out.r40", "--renumber", "--lang", "3"});
+    CommandLineArgs expected;
+    expected.verb = CommandLineArgs::Verb::Import;
+    expected.file = "list.csv";
+    expected.output = "out.r40";
+    expected.language = 3;
+    expected.skipBad = true;
+    expected.renumber = true;
     EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
 }
 

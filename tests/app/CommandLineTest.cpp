@@ -12,6 +12,7 @@
 #include "files/TextFile.h"
 #include "link/MemoryMap.h"
 #include "link/RadioMemory.h"
+#include "locale/LanguagePack.h"
 #include "model/Workspace.h"
 
 namespace kd72 {
@@ -254,6 +255,127 @@ TEST_F(CommandLineTest, InterruptCancelsTheReadCleanly)
     EXPECT_NE(contents(path("run.err")).find("传输已取消"), std::string::npos) << contents(path("run.err"));
     // The port was closed and the radio released: a new read works at once.
     EXPECT_EQ(run({"read", "--port", pty, "--fast", "-o", path("x.r40")}), 0) << contents(path("run.err"));
+}
+
+// Settings with band 1 (400-470 MHz) in force and English messages.
+class ChannelExchangeTest : public CommandLineTest {
+protected:
+    void SetUp() override
+    {
+        CommandLineTest::SetUp();
+        fs::copy_file(fs::path(KD72_SOURCE_DIR) / "packs" / "english.dll", dir / "english.dll");
+        std::ofstream(path("myini.ini"), std::ios::binary)
+            << "[open]\r\nlang=2\r\n[LIST1_RX]\r\nListCount=1\r\ncombo0=400-470MHz\r\nlistnow=0\r\n";
+    }
+
+    // Runs the program with its standard output in `out`.
+    std::optional<int> runInto(const std::vector<std::string>& args, const char* out)
+    {
+        std::string command = "exec '" + program + "'";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        command += " > '" + path(out) + "'";
+        return ChildProcess({"/bin/sh", "-c", command}, path("run.err")).wait();
+    }
+
+    // The 199 channel lines of a channel file.
+    std::string channelLines(const char* file)
+    {
+        const std::string text = contents(path(file));
+        std::size_t at = 0;
+        for (int line = 1; line < 25 && at != std::string::npos; ++line)
+            at = text.find('\n', at) + 1;
+        return text.substr(at);
+    }
+};
+
+TEST_F(ChannelExchangeTest, ExportedChannelsImportBackIntoTheSameChannels)
+{
+    ASSERT_EQ(run({"read", "--port", "sim", "--fast", "--lang", "2", "-o", path("radio.r40")}), 0)
+        << contents(path("run.err"));
+    ASSERT_EQ(run({"export", path("radio.r40"), "-o", path("radio.csv")}), 0) << contents(path("run.err"));
+    const std::string csv = contents(path("radio.csv"));
+    EXPECT_TRUE(csv.starts_with("Location,Name,Frequency,Duplex,Offset,Tone,")) << csv.substr(0, 200);
+    EXPECT_NE(csv.find("\r\n1,,438.500000,"), std::string::npos) << csv.substr(0, 400);
+
+    ASSERT_EQ(run({"import", path("radio.csv"), "-o", path("copy.r40"), "--lang", "2"}), 0)
+        << contents(path("run.err"));
+    EXPECT_EQ(contents(path("run.err")), "");
+    EXPECT_EQ(channelLines("copy.r40"), channelLines("radio.r40"));
+}
+
+TEST_F(ChannelExchangeTest, AnotherProgramsListImportsItsUsableLinesWhenToldTo)
+{
+    std::ofstream(path("other.csv"), std::ios::binary)
+        << "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,"
+           "Power,Comment\r\n"
+           "0,CALL,446.006250,,0.600000,,88.5,88.5,023,NN,NFM,12.50,,0.5W,PMR 1\r\n"
+           "1,RPT,439.125000,-,7.600000,Tone,88.5,88.5,023,NN,FM,12.50,,5.0W,\r\n"
+           "2,2M,145.500000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,5.0W,VHF calling\r\n"
+           "3,AIR,440.500000,,0.000000,,88.5,88.5,023,NN,AM,25.00,S,1.0W,\r\n"
+           "4,DCS,434.500000,,0.000000,DTCS,88.5,88.5,023,RN,FM,12.50,S,Mid,\r\n";
+    const std::string list = "3 of 5 lines cannot be imported:\n"
+                             "  line 2, Location \"0\": not one of the radio's channels 1 to 199\n"
+                             "  line 4, Frequency \"145.500000\": outside the band in force, 400-470MHz\n"
+                             "  line 5, Mode \"AM\": the radio has no such mode; it has FM (wide) and NFM (narrow)\n";
+
+    EXPECT_EQ(run({"import", path("other.csv"), "-o", path("out.r40")}), 2);
+    EXPECT_EQ(contents(path("run.err")), list);
+    EXPECT_FALSE(fs::exists(path("out.r40")));
+
+    EXPECT_EQ(run({"import", path("other.csv"), "-o", path("out.r40"), "--skip-bad"}), 0);
+    EXPECT_EQ(contents(path("run.err")), list + "2 channels imported\n");
+    const std::string channels = channelLines("out.r40");
+    EXPECT_TRUE(channels.starts_with("CH001 | 439.12500 | OFF | 431.52500 | 88.5 | High | Wide | ON | OFF | ON | OFF | "
+                                     "\r\nCH002 |  |"))
+        << channels.substr(0, 200);
+    EXPECT_NE(channels.find("CH004 | 434.50000 | D023N | 434.50000 | D023I | High | Wide | OFF | OFF | ON | OFF | "),
+              std::string::npos);
+
+    EXPECT_EQ(run({"import", path("other.csv"), "-o", path("renumbered.r40"), "--skip-bad", "--renumber"}), 0);
+    EXPECT_TRUE(channelLines("renumbered.r40").starts_with("CH001 | 446.00625 |")) << channelLines("renumbered.r40");
+}
+
+TEST_F(CommandLineTest, ImportWithoutSettingsChecksAgainstTheFactoryBand)
+{
+    // No settings file yet: the band is the one a first start of the window offers.
+    std::ofstream(path("list.csv"), std::ios::binary) << "Frequency\r\n438.500000\r\n145.500000\r\n";
+    EXPECT_EQ(run({"import", path("list.csv"), "-o", path("out.r40"), "--skip-bad"}), 0) << contents(path("run.err"));
+    EXPECT_NE(contents(path("run.err")).find("400-470MHz"), std::string::npos) << contents(path("run.err"));
+    EXPECT_NE(contents(path("out.r40")).find("CH001 | 438.50000 |"), std::string::npos);
+}
+
+TEST_F(ChannelExchangeTest, ImportRefusesAFileThatIsNoChannelList)
+{
+    std::ofstream(path("names.csv"), std::ios::binary) << "Name,Comment\r\nA,b\r\n";
+    EXPECT_EQ(run({"import", path("names.csv"), "-o", path("out.r40"), "--skip-bad"}), 2);
+    EXPECT_EQ(contents(path("run.err")), "Cannot import the CSV file\n  \"" + path("names.csv") +
+                                             "\": the header line has no Frequency column.\n");
+    EXPECT_FALSE(fs::exists(path("out.r40")));
+}
+
+TEST_F(ChannelExchangeTest, PackOfTheWindowsProgramPrintsAsATextPack)
+{
+    // Named as the English pack, away from the program, whose own pack stays the shipped one.
+    fs::create_directory(dir / "packs");
+    const std::string library = (dir / "packs" / "english.dll").string();
+    fs::copy_file(fs::path(KD72_SOURCE_DIR) / "tests" / "locale" / "packs" / "resource-pack-32.dll", library);
+    ASSERT_EQ(runInto({"pack", "--to-text", library}, "x.txt"), 0) << contents(path("run.err"));
+    const std::string text = contents(path("x.txt"));
+    for (const char* line : {"\n1\t&About\n", "\n34\tOFF\n", "\n42\tline one line two\n", "\n200\tSchnell\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(contents(path("run.err")),
+              "text 42 holds line breaks or control characters; they are written as blanks\n");
+
+    // What it prints is a pack the program reads.
+    const auto pack = LanguagePack::parse(text);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->text(41), "radio \xF0\x9F\x93\xBB ok");
+
+    std::ofstream(path("cut.dll"), std::ios::binary) << contents(library).substr(0, 100);
+    EXPECT_EQ(runInto({"pack", "--to-text", path("cut.dll")}, "cut.txt"), 2);
+    EXPECT_EQ(contents(path("run.err")), "Cannot read the language pack\n  \"" + path("cut.dll") +
+                                             "\" is no usable language pack: its PE header lies outside the file\n");
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
         {"Undo1", "撤销(&U)"},     {"Redo1", "重做(&D)"},     {"CopyChannels1", "复制信道(&C)"},
         {"PasteChannels1", "粘贴信道(&V)"},
+        {"ImportCsv1", "导入 CSV(&I)..."}, {"ExportCsv1", "导出 CSV(&X)..."},
+        {"Print1", "打印(&P)..."},  {"ExportPdf1", "导出 PDF(&D)..."},
     };
     // clang-format on
     for (const auto& [name, caption] : items) {
@@ -97,15 +99,16 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         ASSERT_NE(menu, nullptr) << name;
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
-    // Separators: before Exit, after undo and redo, after copy and paste, between the radio and page
-    // commands, before "其它功能(&T)".
+    // Separators: before Exit, around CSV import and export and before
+    // printing; after undo and redo, after copy and paste, between the radio
+    // and page commands, before "其它功能(&T)".
     auto kinds = [](QMenu* menu) {
         QString shape;
         for (QAction* action : menu->actions())
             shape += action->isSeparator() ? QLatin1Char('-') : QLatin1Char('x');
         return shape;
     };
-    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-xx-xx-x"));
     EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-xx-xx-x"));
 }
 

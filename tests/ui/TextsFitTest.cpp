@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,24 @@ TEST_P(TextsFit, EveryNoticeFitsTheConfirmationDialog)
         windows->messageDialog().setMessage(QString::fromStdString(notices.NoticeTitle), QString::fromStdString(text));
         expectWholeTexts(windows->messageDialog());
     }
+}
+
+TEST_P(TextsFit, CsvImportDialogShowsItsWholeTexts)
+{
+    ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
+    chosenFile = dir.filePath(QStringLiteral("list.csv"));
+    QFile list(chosenFile);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Location,Frequency\r\n1,435\r\n2,124\r\n");
+    list.close();
+    int shown = 0;
+    onModal = [&shown](QDialog& dialog) {
+        ++shown;
+        expectWholeTexts(dialog);
+        return int(QDialog::Rejected);
+    };
+    mainWindow().menu().importCsv->trigger();
+    EXPECT_EQ(shown, 1);
 }
 
 // The longest status lines of an edit fit beside the maker's line and the
