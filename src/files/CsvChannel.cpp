@@ -1,9 +1,11 @@
 #include "files/CsvChannel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "base/AsciiCase.h"
 #include "base/MessageIds.h"
@@ -34,6 +36,19 @@ struct WordColumn {
     Column table;
     std::vector<WordSpelling> spellings;
 };
+
+// The columns that give the two squelch tones, and where each one's text is kept.
+// clang-format off
+constexpr std::array<std::pair<CsvColumn, std::string CsvToneFields::*>, 7> ToneColumns{{
+    {CsvColumn::Tone,         &CsvToneFields::tone},
+    {CsvColumn::RToneFreq,    &CsvToneFields::rToneFreq},
+    {CsvColumn::CToneFreq,    &CsvToneFields::cToneFreq},
+    {CsvColumn::DtcsCode,     &CsvToneFields::dtcsCode},
+    {CsvColumn::DtcsPolarity, &CsvToneFields::dtcsPolarity},
+    {CsvColumn::RxDtcsCode,   &CsvToneFields::rxDtcsCode},
+    {CsvColumn::CrossMode,    &CsvToneFields::crossMode},
+}};
+// clang-format on
 
 // clang-format off
 const std::vector<WordColumn> WordColumns = {
@@ -179,17 +194,9 @@ Cell transmitFrequency(const CsvLineFields& line, const std::string& rx, std::st
 CsvToneFields toneFields(const CsvLineFields& line)
 {
     CsvToneFields fields;
-    const auto take = [&line](CsvColumn column, std::string& target) {
+    for (const auto& [column, member] : ToneColumns)
         if (const auto& field = line[static_cast<std::size_t>(column)])
-            target = *field;
-    };
-    take(CsvColumn::Tone, fields.tone);
-    take(CsvColumn::RToneFreq, fields.rToneFreq);
-    take(CsvColumn::CToneFreq, fields.cToneFreq);
-    take(CsvColumn::DtcsCode, fields.dtcsCode);
-    take(CsvColumn::DtcsPolarity, fields.dtcsPolarity);
-    take(CsvColumn::RxDtcsCode, fields.rxDtcsCode);
-    take(CsvColumn::CrossMode, fields.crossMode);
+            fields.*member = *field;
     return fields;
 }
 
@@ -227,14 +234,8 @@ std::variant<std::vector<std::string>, Column> csvChannelFields(int number, cons
     const auto tones = csvToneFields({row[ColRxTone], row[ColTxTone]}, words);
     if (const Column* bad = std::get_if<Column>(&tones))
         return *bad;
-    const auto& t = std::get<CsvToneFields>(tones);
-    set(CsvColumn::Tone, t.tone);
-    set(CsvColumn::RToneFreq, t.rToneFreq);
-    set(CsvColumn::CToneFreq, t.cToneFreq);
-    set(CsvColumn::DtcsCode, t.dtcsCode);
-    set(CsvColumn::DtcsPolarity, t.dtcsPolarity);
-    set(CsvColumn::RxDtcsCode, t.rxDtcsCode);
-    set(CsvColumn::CrossMode, t.crossMode);
+    for (const auto& [column, member] : ToneColumns)
+        set(column, std::get<CsvToneFields>(tones).*member);
 
     set(CsvColumn::TStep, std::string(step));
     for (const WordColumn& column : WordColumns) {
