@@ -19,7 +19,10 @@ struct VerbName {
     Verb verb;
 };
 
-constexpr std::array<VerbName, 3> Verbs = {{{"read", Verb::Read}, {"write", Verb::Write}, {"sim", Verb::Sim}}};
+constexpr std::array<VerbName, 4> Verbs = {
+    {{"read", Verb::Read}, {"write", Verb::Write}, {"sim", Verb::Sim}, {"ports", Verb::Ports}}};
+
+bool isTransfer(Verb verb) { return verb == Verb::Read || verb == Verb::Write; }
 
 bool isSixDigits(std::string_view text)
 {
@@ -38,12 +41,12 @@ std::optional<int> languageDigit(std::string_view text)
 // Applies one option; returns why it cannot be taken, nullopt when it was.
 std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view option, const std::string* value)
 {
-    const bool transfer = args.verb != Verb::Sim;
-    if (option == "--single-head") {
+    const bool transfer = isTransfer(args.verb);
+    if (option == "--single-head" && args.verb != Verb::Ports) {
         args.singleHead = true;
     } else if (option == "--fast" && transfer) {
         args.fast = true;
-    } else if (option == "--pace" && !transfer) {
+    } else if (option == "--pace" && args.verb == Verb::Sim) {
         args.pace = true;
     } else if (option == "--verify" && args.verb == Verb::Write) {
         args.verify = true;
@@ -63,7 +66,7 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         if (!isSixDigits(*value))
             return UserMessage{IdPasswordDigitsExpected};
         args.password = *value;
-    } else if (option == "--image" && !transfer) {
+    } else if (option == "--image" && args.verb == Verb::Sim) {
         args.image = *value;
     } else {
         return UserMessage{IdUnknownOption, {std::string(option)}};
@@ -107,9 +110,9 @@ std::variant<CommandLineArgs, UsageError> parseCommandLine(const std::vector<std
             return UsageError{{IdUnexpectedArgument, {word}}};
         }
     }
-    if (parsed.verb != Verb::Sim && parsed.port.empty())
+    if (isTransfer(parsed.verb) && parsed.port.empty())
         return UsageError{{IdPortMissing}};
-    if (parsed.verb != Verb::Sim && parsed.file.empty())
+    if (isTransfer(parsed.verb) && parsed.file.empty())
         return UsageError{{parsed.verb == Verb::Read ? IdOutputMissing : IdInputMissing}};
     return parsed;
 }

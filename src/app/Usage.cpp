@@ -9,7 +9,8 @@ const char* programUsage()
            "       kd72 write --port PORT [--single-head] [--fast] [--password DDDDDD]\n"
            "                  [--verify] [--strict] IN.r40\n"
            "       kd72 sim   [--single-head] [--image FILE] [--pace]\n"
-           "       kd72 --help\n"
+           "       kd72 ports\n"
+           "       kd72 --help | --version\n"
            "\n"
            "Without a verb the program opens its window.\n"
            "  --simulated-radio   a built-in simulated radio answers on every COM port\n"
@@ -23,6 +24,8 @@ const char* programUsage()
            "sim    serves a simulated radio on a pseudo-terminal and prints its path\n"
            "         --image FILE      keeps the radio's memory in FILE\n"
            "         --pace            bytes take the time they take at 9600 baud\n"
+           "ports  lists the serial ports: which of COM1..COM4 each one is, whether\n"
+           "       you may open it, what it is and its stable /dev/serial/by-id name\n"
            "PORT is COM1..COM4 (devices of the settings file), a device path, or sim;\n"
            "--single-head is the single-head cable (dual-head otherwise); --fast ends\n"
            "every wait as soon as the radio's reply is complete.\n";

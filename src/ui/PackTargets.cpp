@@ -94,6 +94,7 @@ const PackTarget targets[] = {
     {386, W::Main, "Redo1", D::None},
     {387, W::Main, "CopyChannels1", D::None},
     {388, W::Main, "PasteChannels1", D::None},
+    {488, W::Main, "ChooseDevice1", D::None},
 };
 
 QString decorated(const QString& text, Decoration decoration)
