@@ -46,10 +46,13 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
         const ComDevice device = comDevice(comDevices[com], ports);
         if (device.port)
             continue;
-        if (device.present)
-            listed.push_back({.device = device.device});
-        else
+        if (device.present) {
+            SerialPortInfo undiscovered;
+            undiscovered.device = device.device;
+            listed.push_back(std::move(undiscovered));
+        } else {
             missing.push_back(texts.render({IdComNotPresent, {comName(static_cast<int>(com) + 1), device.device}}));
+        }
     }
 
     std::vector<std::string> lines;
