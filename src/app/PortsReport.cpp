@@ -9,10 +9,26 @@ namespace kd72 {
 
 namespace {
 
+// The columns a text takes on a terminal: the Chinese characters and their
+// punctuation (three bytes in UTF-8) take two, everything else one.
+std::size_t columns(const std::string& text)
+{
+    std::size_t width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE0)
+            width += 2;
+        else if (byte < 0x80 || byte >= 0xC0)
+            width += 1;
+    }
+    return width;
+}
+
 std::string padded(std::string text, std::size_t width)
 {
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
+    const std::size_t used = columns(text);
+    if (used < width)
+        text.append(width - used, ' ');
     return text;
 }
 
@@ -33,6 +49,13 @@ std::string accessText(const PortAccess& access, const MessageTexts& texts)
 
 std::string comName(int com) { return com > 0 ? "COM" + std::to_string(com) : "-"; }
 
+struct PortLine {
+    SerialPortInfo port;
+    std::string com;
+    PortAccess access;
+    std::string accessText;
+};
+
 }  // namespace
 
 std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
@@ -44,7 +67,7 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
     std::vector<std::string> missing;
     for (std::size_t com = 0; com < comDevices.size(); ++com) {
         const ComDevice device = comDevice(comDevices[com], ports);
-        if (device.port)
+        if (device.port || device.device.empty())
             continue;
         if (device.present) {
             SerialPortInfo undiscovered;
@@ -55,24 +78,30 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
         }
     }
 
+    std::vector<PortLine> portLines;
+    std::size_t deviceWidth = 0;
+    std::size_t accessWidth = 0;
+    for (const SerialPortInfo& port : listed) {
+        const PortAccess access = accessOf(port.device);
+        PortLine line{port, comName(comNumberOf(port, comDevices)), access, accessText(access, texts)};
+        deviceWidth = std::max(deviceWidth, columns(port.device));
+        accessWidth = std::max(accessWidth, columns(line.accessText));
+        portLines.push_back(std::move(line));
+    }
+
     std::vector<std::string> lines;
     if (ports.empty())
         lines.push_back(texts.text(IdNoPortsFound));
-    std::size_t width = 0;
-    for (const SerialPortInfo& port : listed)
-        width = std::max(width, port.device.size());
-    bool notPermitted = false;
-    for (const SerialPortInfo& port : listed) {
-        const PortAccess access = accessOf(port.device);
-        notPermitted = notPermitted || access.kind == PortAccess::Kind::NotPermitted;
-        std::string line = padded(port.device, width) + "  " + padded(comName(comNumberOf(port, comDevices)), 4) +
-                           "  " + accessText(access, texts) + "  " + portTitle(port);
-        if (!port.byIdName.empty())
-            line += "  " + port.byIdName;
-        lines.push_back(std::move(line));
+    for (const PortLine& line : portLines) {
+        std::string text = padded(line.port.device, deviceWidth) + "  " + padded(line.com, 4) + "  " +
+                           padded(line.accessText, accessWidth) + "  " + portTitle(line.port);
+        if (!line.port.byIdName.empty())
+            text += "  " + line.port.byIdName;
+        lines.push_back(std::move(text));
     }
     lines.insert(lines.end(), missing.begin(), missing.end());
-    if (notPermitted)
+    if (std::any_of(portLines.begin(), portLines.end(),
+                    [](const PortLine& line) { return line.access.kind == PortAccess::Kind::NotPermitted; }))
         lines.push_back(texts.text(IdDialoutHint));
     return lines;
 }
