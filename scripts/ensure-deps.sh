@@ -6,11 +6,12 @@
 # a second time (scripts/build-clang.sh).
 set -euo pipefail
 
-# libserialport finds the serial ports, cmark-gfm renders the user guide, and
-# dpkg-dev and file let cpack compute the Debian package's dependencies.
+# libserialport finds the serial ports; cmark-gfm renders the user guide;
+# dpkg-dev and file let cpack compute the Debian package's dependencies;
+# desktop-file-utils and appstream check the desktop entry and the metadata.
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev fonts-wqy-microhei fonts-dejavu-core locales
-          libserialport-dev cmark-gfm dpkg-dev file)
+          libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
