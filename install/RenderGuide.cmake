@@ -4,7 +4,8 @@
 file(READ ${INPUT} markdown)
 string(REGEX MATCH "^# ([^\n]*)" heading "${markdown}")
 set(TITLE "${CMAKE_MATCH_1}")
-execute_process(COMMAND ${CMARK} --to html --extension table --extension autolink ${INPUT}
+# --unsafe keeps the anchors the headings carry for the table of contents.
+execute_process(COMMAND ${CMARK} --to html --unsafe --extension table --extension autolink ${INPUT}
                 OUTPUT_VARIABLE BODY RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${CMARK} could not render ${INPUT}")

@@ -76,7 +76,7 @@ constexpr BuiltInText Texts[] = {
     {IdUnwritableChannel, "信道 %1（第 %2 列：“%3”）"},
     {IdInternalError, "程序内部错误：%1"},
     {IdPortRefusedData, "端口不接受数据"},
-    {IdNoVerb, "缺少命令：read、write 或 sim"},
+    {IdNoVerb, "缺少命令：read、write、sim 或 ports"},
     {IdUnknownOptionOrValue, "未知选项或缺少值：%1"},
     {IdUnknownOption, "未知选项：%1"},
     {IdUnexpectedArgument, "多余的参数：%1"},
