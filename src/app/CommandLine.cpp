@@ -223,7 +223,8 @@ int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
 // The serial ports present, on standard output.
 int portsCommand(const Settings& settings, const CommandLineTexts& texts)
 {
-    for (const std::string& line : portsReport(systemPortFinder()->ports(), settings.ports, portAccess, texts.messages()))
+    for (const std::string& line :
+         portsReport(systemPortFinder()->ports(), settings.ports, portAccess, texts.messages()))
         std::printf("%s\n", line.c_str());
     return ExitOk;
 }

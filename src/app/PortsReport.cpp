@@ -106,8 +106,7 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
     return lines;
 }
 
-std::string adapterHint(const std::string& device, const std::vector<SerialPortInfo>& ports,
-                        const MessageTexts& texts)
+std::string adapterHint(const std::string& device, const std::vector<SerialPortInfo>& ports, const MessageTexts& texts)
 {
     const auto adapter = adapterInstead(device, ports);
     if (!adapter)

@@ -24,7 +24,6 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
 // The line that says a port's missing device can be replaced by the one USB
 // adapter plugged in, naming how; empty when there is no such adapter or the
 // device is there.
-std::string adapterHint(const std::string& device, const std::vector<SerialPortInfo>& ports,
-                        const MessageTexts& texts);
+std::string adapterHint(const std::string& device, const std::vector<SerialPortInfo>& ports, const MessageTexts& texts);
 
 }  // namespace kd72

@@ -207,8 +207,8 @@ std::string settingsFilePath(const std::string& programDir)
     std::error_code ec;
     // Also for root, who may write into /usr/bin: an installed program's
     // folder belongs to the package manager.
-    const bool besideUsable = !isInstalled(programDir) &&
-                              (fs::exists(beside, ec) ? isWritable(beside) : isWritable(programDir));
+    const bool besideUsable =
+        !isInstalled(programDir) && (fs::exists(beside, ec) ? isWritable(beside) : isWritable(programDir));
     if (besideUsable)
         return beside.string();
     return (userConfigFolder() / SettingsFileName).string();

@@ -29,8 +29,8 @@ int comNumberOf(const SerialPortInfo& port, const std::array<std::string, 4>& co
 ComDevice comDevice(const std::string& configured, const std::vector<SerialPortInfo>& ports)
 {
     ComDevice com{configured, std::nullopt, false};
-    const auto found =
-        std::find_if(ports.begin(), ports.end(), [&](const SerialPortInfo& port) { return namesPort(configured, port); });
+    const auto found = std::find_if(ports.begin(), ports.end(),
+                                    [&](const SerialPortInfo& port) { return namesPort(configured, port); });
     if (found != ports.end())
         com.port = *found;
     std::error_code ec;

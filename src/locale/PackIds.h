@@ -37,7 +37,7 @@ enum PackId : int {
     IdButtonDiscard = 390,
     IdButtonReplace = 391,
     IdButtonCancel = 392,
-    IdPackWordsTitle = 409,  // title of the box that names the pack words not used
+    IdPackWordsTitle = 409,    // title of the box that names the pack words not used
     IdMenuChooseDevice = 488,  // port submenu: choose the device of the COM port
     IdButtonUseAdapter = 493,  // port failure: use the one USB adapter offered
     IdButtonChoose = 498,      // the device choice: take the port selected

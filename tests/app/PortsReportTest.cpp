@@ -58,7 +58,8 @@ TEST(PortsReportTest, ListsEachPortWithItsComPortAccessAndNames)
     const std::vector<std::string> expected{
         "/dev/ttyS0    -     no permission                             Motherboard serial port",
         "/dev/ttyUSB0  COM1  can be opened                             FTDI FT232R USB UART (USB 0403:6001, S/N "
-        "A50285BI)  " + FtdiById,
+        "A50285BI)  " +
+            FtdiById,
         "/dev/null     COM3  in use by another program (process 4242)  null",
         "COM2: /dev/kd72-test-unplugged is not present",
         "For a port without permission the user must be in the dialout group: sudo usermod -aG dialout $USER, then "
@@ -71,14 +72,15 @@ TEST(PortsReportTest, ChineseColumnsLineUpOnATerminal)
 {
     const std::vector<SerialPortInfo> ports{motherboardPort(), ftdi()};
     const std::array<std::string, 4> com{"/dev/ttyUSB0", "", "", ""};
-    const auto access = accessFrom(
-        {{"/dev/ttyS0", {PortAccess::Kind::MayOpen}}, {"/dev/ttyUSB0", {PortAccess::Kind::Held, 7}}});
+    const auto access =
+        accessFrom({{"/dev/ttyS0", {PortAccess::Kind::MayOpen}}, {"/dev/ttyUSB0", {PortAccess::Kind::Held, 7}}});
 
     const std::vector<std::string> lines = portsReport(ports, com, access, MessageTexts());
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0], "/dev/ttyS0    -     可以打开                  Motherboard serial port");
     EXPECT_EQ(lines[1], "/dev/ttyUSB0  COM1  被其他程序占用（进程 7）  FTDI FT232R USB UART (USB 0403:6001, S/N "
-                        "A50285BI)  " + FtdiById);
+                        "A50285BI)  " +
+                            FtdiById);
 }
 
 TEST(PortsReportTest, NoPortSaysToPlugInTheCableAndNamesTheMissingDevices)
@@ -96,7 +98,8 @@ TEST(AdapterHintTest, NamesTheOneAdapterByItsStableName)
 {
     EXPECT_EQ(adapterHint("/dev/kd72-test-unplugged", {motherboardPort(), ftdi()}, packTexts("english")),
               "/dev/kd72-test-unplugged is not present, but one USB serial adapter is plugged in: FTDI FT232R USB "
-              "UART (USB 0403:6001, S/N A50285BI). Use it with --port " + FtdiById + ".");
+              "UART (USB 0403:6001, S/N A50285BI). Use it with --port " +
+                  FtdiById + ".");
     EXPECT_EQ(adapterHint("/dev/null", {ftdi()}, packTexts("english")), "");
     EXPECT_EQ(adapterHint("/dev/kd72-test-unplugged", {motherboardPort()}, packTexts("english")), "");
 }

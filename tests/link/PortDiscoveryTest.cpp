@@ -42,10 +42,7 @@ struct TitleCase {
 
 class PortTitleTest : public testing::TestWithParam<TitleCase> {};
 
-TEST_P(PortTitleTest, SaysWhatThePortIs)
-{
-    EXPECT_EQ(portTitle(GetParam().port), GetParam().title);
-}
+TEST_P(PortTitleTest, SaysWhatThePortIs) { EXPECT_EQ(portTitle(GetParam().port), GetParam().title); }
 
 SerialPortInfo changed(SerialPortInfo port, void (*change)(SerialPortInfo&))
 {
@@ -70,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PreferredNameTest, KeepsTheNameThatDoesNotMove)
 {
-    EXPECT_EQ(preferredName(usbPort("/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI-if00")), "/dev/serial/by-id/usb-FTDI-if00");
+    EXPECT_EQ(preferredName(usbPort("/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI-if00")),
+              "/dev/serial/by-id/usb-FTDI-if00");
     EXPECT_EQ(preferredName(usbPort("/dev/ttyUSB0")), "/dev/ttyUSB0");
 }
 

@@ -44,8 +44,12 @@ TEST_F(UserGuideTest, OpensThePageOfTheDisplayLanguageOrTheClosestThere)
 {
     // Language 0 (no pack) shows the built-in Simplified Chinese texts.
     const LanguageCase cases[] = {
-        {1, {"zh-CN", "en"}, "zh-CN"}, {2, {"zh-CN", "en"}, "en"},    {3, {"zh-CN", "en"}, "zh-CN"},
-        {3, {"zh-TW", "zh-CN"}, "zh-TW"}, {0, {"zh-CN", "en"}, "zh-CN"}, {1, {"en"}, "en"},
+        {1, {"zh-CN", "en"}, "zh-CN"},
+        {2, {"zh-CN", "en"}, "en"},
+        {3, {"zh-CN", "en"}, "zh-CN"},
+        {3, {"zh-TW", "zh-CN"}, "zh-TW"},
+        {0, {"zh-CN", "en"}, "zh-CN"},
+        {1, {"en"}, "en"},
         {2, {"zh-CN"}, ""},
     };
     for (const LanguageCase& c : cases) {
