@@ -15,7 +15,8 @@ namespace kd72 {
 // COM1 to COM4 it is, whether this user may open it, what it is and its
 // stable name), then each COM port whose device is not there, and the
 // dialout hint when a port may not be opened. A COM port's device that
-// exists without being found (a pseudo-terminal) is listed like a port.
+// exists without being found (a pseudo-terminal) is listed like a port; a
+// COM port without a device is left out.
 std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
                                      const std::array<std::string, 4>& comDevices,
                                      const std::function<PortAccess(const std::string& device)>& accessOf,
