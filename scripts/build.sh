@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Configures (once) and builds into build/; prints the compiler's output only when the build fails.
+# With --progress (./run.sh) it says what it does and shows the build's progress as it goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+progress=0
+[ "${1:-}" = --progress ] && progress=1
 if [ ! -f build/build.ninja ]; then
+  [ $progress = 1 ] && echo "Configuring the build in build/ ..."
   cmake -S . -B build -G Ninja >/tmp/kd72-configure.log 2>&1 || { cat /tmp/kd72-configure.log; exit 1; }
+fi
+if [ $progress = 1 ]; then
+  echo "Building (the first build takes several minutes; later ones only what changed) ..."
+  cmake --build build -- -j"$(nproc)"
+  exit
 fi
 if ! out=$(cmake --build build -- -j"$(nproc)" 2>&1); then
   printf '%s\n' "$out"

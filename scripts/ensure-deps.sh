@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once.
-# Quiet when everything is already there. The widget tests measure texts, so
+# Quiet when everything is already there; with KD72_PROGRESS=1 (./run.sh)
+# apt-get shows what it unpacks and sets up. The widget tests measure texts, so
 # the fonts they are drawn in are part of the set-up; Clang builds everything
 # a second time (scripts/build-clang.sh); the printed sheet's test reads its
 # PDF back with pdftotext (poppler-utils). Qt's print support comes with
 # qt6-base-dev; CSV is read and written by libcsv.
 set -euo pipefail
 
+# libserialport finds the serial ports; cmark-gfm renders the user guide;
+# dpkg-dev and file let cpack compute the Debian package's dependencies;
+# desktop-file-utils and appstream check the desktop entry and the metadata.
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev libcsv-dev fonts-wqy-microhei fonts-dejavu-core locales
-          poppler-utils)
+          poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream)
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi
@@ -25,10 +29,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Install them as root:  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
-  echo "Installing ${missing[*]} ..."
+  echo "Installing the Debian packages the build needs: ${missing[*]}"
+  echo "(the first time this downloads a few hundred megabytes and takes some minutes)"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if [ "${KD72_PROGRESS:-0}" = 1 ]; then
+    echo "Updating the package lists ..."
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  else
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  echo "Installed."
 fi
 
 # A comma-decimal locale lets the tests show that numbers ignore the locale;

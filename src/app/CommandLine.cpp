@@ -12,6 +12,7 @@
 
 #include "app/CommandLineArgs.h"
 #include "app/CommandLineTexts.h"
+#include "app/PortsReport.h"
 #include "app/ProgressBar.h"
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
@@ -20,6 +21,8 @@
 #include "files/ChannelFile.h"
 #include "files/FileBytes.h"
 #include "files/SettingsFile.h"
+#include "link/PortAccess.h"
+#include "link/PortFinder.h"
 #include "link/PortName.h"
 #include "link/PtyServer.h"
 #include "link/RadioMemory.h"
@@ -129,6 +132,10 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
         session.prepare(ws);
     if (const auto error = session.open(setup)) {
         say(texts.notices().PortFailText, texts.render(*error));
+        if (!radio)
+            if (const std::string hint = adapterHint(setup.device, systemPortFinder()->ports(), texts.messages());
+                !hint.empty())
+                say(hint, "");
         return false;
     }
     ProgressBar bar(stderr, isatty(STDERR_FILENO) == 1);
@@ -334,6 +341,15 @@ int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
     return ExitOk;
 }
 
+// The serial ports present, on standard output.
+int portsCommand(const Settings& settings, const CommandLineTexts& texts)
+{
+    for (const std::string& line :
+         portsReport(systemPortFinder()->ports(), settings.ports, portAccess, texts.messages()))
+        std::printf("%s\n", line.c_str());
+    return ExitOk;
+}
+
 }  // namespace
 
 int reportUsageError(const UsageError& error, const CommandLineTexts& texts)
@@ -375,6 +391,8 @@ int runCommandLine(int argc, char** argv, const std::string& programDir)
         return importCommand(args, settings, texts, programDir);
     case CommandLineArgs::Verb::Pack:
         return packCommand(args, texts);
+    case CommandLineArgs::Verb::Ports:
+        return portsCommand(settings, texts);
     }
     return ExitUsage;
 }

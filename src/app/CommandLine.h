@@ -5,10 +5,10 @@
 
 namespace kd72 {
 
-// "read", "write" or "sim": the program then runs as a command, not a window.
+// "read", "write", "sim" or "ports": the program then runs as a command, not a window.
 bool isCommandLineVerb(std::string_view word);
 
-// Runs `kd72 read|write|sim ...`. Exit status 0 on success, 1 when the port or
+// Runs `kd72 read|write|sim|ports ...`. Exit status 0 on success, 1 when the port or
 // the transfer fails, 2 for a usage error or a channel file that cannot be
 // read. Messages go to standard error in the user's display language.
 int runCommandLine(int argc, char** argv, const std::string& programDir);

@@ -19,12 +19,13 @@ struct VerbName {
     Verb verb;
 };
 
-constexpr std::array<VerbName, 6> Verbs = {{{"read", Verb::Read},
+constexpr std::array<VerbName, 7> Verbs = {{{"read", Verb::Read},
                                             {"write", Verb::Write},
                                             {"sim", Verb::Sim},
                                             {"export", Verb::Export},
                                             {"import", Verb::Import},
-                                            {"pack", Verb::Pack}}};
+                                            {"pack", Verb::Pack},
+                                            {"ports", Verb::Ports}}};
 
 bool isSixDigits(std::string_view text)
 {
@@ -123,6 +124,7 @@ std::optional<MessageId> missingArgument(const CommandLineArgs& args)
             return IdPackFileMissing;
         break;
     case Verb::Sim:
+    case Verb::Ports:
         break;
     }
     return std::nullopt;

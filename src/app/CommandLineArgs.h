@@ -12,7 +12,7 @@ namespace kd72 {
 
 // What one command line asks for.
 struct CommandLineArgs {
-    enum class Verb { Read, Write, Sim, Export, Import, Pack };
+    enum class Verb { Read, Write, Sim, Export, Import, Pack, Ports };
 
     Verb verb = Verb::Read;
     std::string port;  // read, write: COM1..COM4, a device path or "sim"

@@ -17,6 +17,7 @@ public:
     std::string text(int id) const { return messages_.text(id); }
     std::string render(const UserMessage& message) const { return messages_.render(message); }
     const NoticeTexts& notices() const { return notices_; }
+    const MessageTexts& messages() const { return messages_; }
 
 private:
     MessageTexts messages_;

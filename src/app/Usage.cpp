@@ -12,7 +12,8 @@ const char* programUsage()
            "       kd72 export IN.r40 -o OUT.csv\n"
            "       kd72 import IN.csv -o OUT.r40 [--lang N] [--skip-bad] [--renumber]\n"
            "       kd72 pack  --to-text FILE.dll\n"
-           "       kd72 --help\n"
+           "       kd72 ports\n"
+           "       kd72 --help | --version\n"
            "\n"
            "Without a verb the program opens its window.\n"
            "  --simulated-radio   a built-in simulated radio answers on every COM port\n"
@@ -36,6 +37,8 @@ const char* programUsage()
            "pack   prints a language pack made for the Windows program (a resource\n"
            "       library) as a text pack, on standard output; where it holds several\n"
            "       languages, the one its name says (Chinese, english, Taiwan)\n"
+           "ports  lists the serial ports: which of COM1..COM4 each one is, whether\n"
+           "       you may open it, what it is and its stable /dev/serial/by-id name\n"
            "PORT is COM1..COM4 (devices of the settings file), a device path, or sim;\n"
            "--single-head is the single-head cable (dual-head otherwise); --fast ends\n"
            "every wait as soon as the radio's reply is complete.\n";

@@ -14,6 +14,8 @@ bool asksForHelp(const std::vector<std::string>& args)
                        [](const std::string& word) { return word == "--help" || word == "-h"; });
 }
 
+bool asksForVersion(const std::vector<std::string>& args) { return args.size() == 2 && args[1] == "--version"; }
+
 std::variant<WindowArgs, UsageError> parseWindowArgs(const std::vector<std::string>& args)
 {
     WindowArgs parsed;

@@ -21,6 +21,9 @@ struct WindowArgs {
 // "help" as the first word, or --help or -h anywhere, also after a verb.
 bool asksForHelp(const std::vector<std::string>& args);
 
+// --version alone.
+bool asksForVersion(const std::vector<std::string>& args);
+
 // args[0] is the program; everything after it must be a window option.
 std::variant<WindowArgs, UsageError> parseWindowArgs(const std::vector<std::string>& args);
 

@@ -194,6 +194,22 @@ enum MessageId : int {
     IdCsvNegativeOffset = 478,
     // The undo step of an import.
     IdEditImport = 479,
+    // Finding the cable, the version and the user guide.
+    IdAboutVersion = 480,
+    IdPortMayOpen = 481,
+    IdPortNoPermission = 482,
+    IdPortInUse = 483,
+    IdComNotPresent = 484,
+    IdDialoutHint = 485,
+    IdNoPortsFound = 486,
+    IdNotPresent = 487,
+    IdChooseDeviceTitle = 489,
+    IdChooseDevicePrompt = 490,
+    IdComNowUses = 491,
+    IdAdapterOffer = 492,
+    IdAdapterHint = 494,
+    IdGuideMissing = 495,
+    IdGuideCannotOpen = 496,
 };
 
 }  // namespace kd72

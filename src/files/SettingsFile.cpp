@@ -9,6 +9,7 @@
 #include "files/FileBytes.h"
 #include "files/IniDocument.h"
 #include "files/IntegerText.h"
+#include "files/ProgramFolders.h"
 #include "files/TextFile.h"
 #include "options/BandLists.h"
 
@@ -204,7 +205,10 @@ std::string settingsFilePath(const std::string& programDir)
 {
     const fs::path beside = fs::path(programDir) / SettingsFileName;
     std::error_code ec;
-    const bool besideUsable = fs::exists(beside, ec) ? isWritable(beside) : isWritable(programDir);
+    // Also for root, who may write into /usr/bin: an installed program's
+    // folder belongs to the package manager.
+    const bool besideUsable =
+        !isInstalled(programDir) && (fs::exists(beside, ec) ? isWritable(beside) : isWritable(programDir));
     if (besideUsable)
         return beside.string();
     return (userConfigFolder() / SettingsFileName).string();

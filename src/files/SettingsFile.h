@@ -52,7 +52,8 @@ std::optional<UserMessage> writeSettings(const std::string& path, const Settings
 std::vector<std::string> settingsLines(const Settings& settings);
 
 // Where the settings are kept: "myini.ini" beside the program when that file
-// can be written (or created), otherwise in the user's configuration folder,
+// can be written (or created) and the program is not installed (see
+// isInstalled), otherwise in the user's configuration folder,
 // $XDG_CONFIG_HOME/kd72 or ~/.config/kd72.
 std::string settingsFilePath(const std::string& programDir);
 

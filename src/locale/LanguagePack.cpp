@@ -6,6 +6,7 @@
 #include "base/AsciiCase.h"
 #include "base/MessageIds.h"
 #include "files/FileBytes.h"
+#include "files/ProgramFolders.h"
 #include "files/Utf8.h"
 #include "locale/ControlCharacters.h"
 #include "locale/PeStringTable.h"
@@ -17,13 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The pack file of `name`: an exact match first, then one differing in case.
-std::optional<fs::path> findPackFile(const std::string& programDir, std::string_view name)
+std::optional<fs::path> findPackFile(const std::string& folder, std::string_view name)
 {
     const std::string fileName = std::string(name) + ".dll";
     std::error_code ec;
-    if (const fs::path exact = fs::path(programDir) / fileName; fs::is_regular_file(exact, ec))
+    if (const fs::path exact = fs::path(folder) / fileName; fs::is_regular_file(exact, ec))
         return exact;
-    for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (equalsIgnoringAsciiCase(it->path().filename().string(), fileName) && it->is_regular_file(ec))
             return it->path();
     return std::nullopt;
@@ -43,7 +44,10 @@ constexpr PackNames packNames[] = {
 
 LanguagePack::Found LanguagePack::find(const std::string& programDir, std::string_view name)
 {
-    const auto file = findPackFile(programDir, name);
+    std::optional<fs::path> file;
+    for (const std::string& folder : dataFolders(programDir))
+        if (!file)
+            file = findPackFile(folder, name);
     if (!file)
         return {};
     std::string bytes;

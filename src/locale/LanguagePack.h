@@ -14,7 +14,8 @@ namespace kd72 {
 struct Workspace;
 
 // A language pack: the numbered texts of one display language, in the file
-// <program directory>/<name>.dll (the name matched without regard to case).
+// <name>.dll (the name matched without regard to case) beside the program,
+// or else in the installed data folder (see dataFolders).
 //
 // The file is plain UTF-8 text, one text per line:
 //     <id><TAB><text>

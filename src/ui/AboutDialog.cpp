@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/ProgramVersion.h"
+#include "base/MessageIds.h"
+#include "locale/MessageTexts.h"
 #include "ui/ProgramIcon.h"
+#include "ui/QtText.h"
 
 namespace kd72::ui {
 
@@ -38,6 +42,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     image->setGeometry(32, 40, 57, 57);
     image->setAlignment(Qt::AlignCenter);
     image->setPixmap(programIcon().pixmap(48, 48));
+    version_ = new QLabel(this);
+    version_->setObjectName("AboutVersion");
+    version_->setGeometry(8, 104, 121, 20);
+    version_->setAlignment(Qt::AlignCenter);
+    setVersionLine(qs(MessageTexts().render({IdAboutVersion, {programVersion()}})));
 
     for (const auto& line : lines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), this);
@@ -55,5 +64,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+void AboutDialog::setVersionLine(const QString& text) { version_->setText(text); }
 
 }  // namespace kd72::ui

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "link/PortFinder.h"
 #include "link/SimulatedRadio.h"
 #include "link/SteadyClock.h"
 #include "link/TransferSession.h"
@@ -26,8 +27,10 @@ public:
     }
     void cancel() override { session_.cancel(); }
     TransferResult lastResult() const override { return session_.lastResult(); }
+    std::vector<SerialPortInfo> ports() const override { return finder_->ports(); }
 
 private:
+    std::unique_ptr<PortFinder> finder_ = systemPortFinder();
     SteadyClock clock_;
     std::optional<SimulatedRadio> radio_;
     TransferSession session_;

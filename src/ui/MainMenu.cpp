@@ -92,8 +92,8 @@ MainMenu::MainMenu(QMainWindow& window)
 
     // clang-format off
     QMenu* optionsMenu = addMenu(bar, "N7", "选项");
-    port = addChoices<4>(addMenu(optionsMenu, "gsegs1", "通信端口(&C)"),
-                         {"COM11", "COM21", "COM31", "COM41"},
+    portMenu = addMenu(optionsMenu, "gsegs1", "通信端口(&C)");
+    port = addChoices<4>(portMenu, {"COM11", "COM21", "COM31", "COM41"},
                          {"COM(&1)", "COM(&2)", "COM(&3)", "COM(&4)"});
     const auto modes = addChoices<2>(addMenu(optionsMenu, "N11", "通信方式"), {"N12", "N13"},
                                      {"单头通信", "双头通信"});
@@ -104,6 +104,8 @@ MainMenu::MainMenu(QMainWindow& window)
     skin = addChoices<3>(addMenu(optionsMenu, "S1", "皮肤(&S)"), {"sk1", "sk2", "sk3"},
                          {"蓝色一族", "钢板", "咖啡"});
     // clang-format on
+    portMenu->addSeparator();
+    chooseDevice = addItem(portMenu, "ChooseDevice1", "选择设备(&D)...");
     optionsMenu->addSeparator();
     fastTransfer = addItem(optionsMenu, "Fast1", "快速传输");
     fastTransfer->setCheckable(true);

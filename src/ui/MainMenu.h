@@ -37,7 +37,9 @@ struct MainMenu {
     QAction* showOptionsPage;  // 功能选项(&Y)
     QAction* showBandsPage;    // 其它功能(&T)
     // 选项
-    std::array<QAction*, 4> port;      // COM(&1) .. COM(&4)
+    QMenu* portMenu;                   // 通信端口(&C)
+    std::array<QAction*, 4> port;      // COM(&1) .. COM(&4), each with its device after a tab
+    QAction* chooseDevice;             // 选择设备(&D)...: the device of the ticked COM port
     QAction* singleHead;               // 单头通信
     QAction* dualHead;                 // 双头通信
     std::array<QAction*, 3> language;  // 中文, English, 中文(繁體)

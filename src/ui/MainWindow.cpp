@@ -4,32 +4,34 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdio>
 
+#include "app/ProgramVersion.h"
 #include "base/MessageIds.h"
 #include "base/NumberText.h"
 #include "editing/ChannelClipboard.h"
 #include "files/ChannelFile.h"
 #include "files/SettingsFile.h"
+#include "link/ComPorts.h"
 #include "link/TransferReport.h"
 #include "locale/LanguagePack.h"
 #include "locale/PackIds.h"
+#include "locale/UserGuide.h"
 #include "model/BandCheck.h"
 #include "model/ConversionMessage.h"
 #include "model/Workspace.h"
@@ -38,6 +40,7 @@
 #include "ui/ChannelFileName.h"
 #include "ui/ChannelPage.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/DeviceChooser.h"
 #include "ui/MainMenu.h"
 #include "ui/MainToolbar.h"
 #include "ui/OptionsPage.h"
@@ -54,6 +57,16 @@ namespace {
 const char* const ChannelFileFilter = "RPK-840  文件 (*.r40)";
 const char* const HelpFile = "nS5830.chm";
 const char* const PlainCaption = "KD72";
+
+QString comName(int com) { return QStringLiteral("COM%1").arg(com); }
+
+// What a port is called in the menu: a /dev/serial/by-id name by its own
+// part, which says what the adapter is; the full path otherwise.
+QString deviceName(const std::string& device)
+{
+    const QString name = qs(device);
+    return name.startsWith(QLatin1String("/dev/serial/")) ? name.section(QLatin1Char('/'), -1) : name;
+}
 
 }  // namespace
 
@@ -354,6 +367,8 @@ void MainWindow::connectCommands()
     for (int port = 1; port <= 4; ++port)
         connect(m.port[static_cast<std::size_t>(port - 1)], &QAction::triggered, this,
                 [this, port] { selectPort(port); });
+    connect(m.portMenu, &QMenu::aboutToShow, this, &MainWindow::showPortDevices);
+    connect(m.chooseDevice, &QAction::triggered, this, &MainWindow::chooseDevice);
     connect(m.singleHead, &QAction::triggered, this, [this] { selectCommMode(12); });
     connect(m.dualHead, &QAction::triggered, this, [this] { selectCommMode(13); });
     for (int number = 1; number <= 3; ++number) {
@@ -518,6 +533,13 @@ void MainWindow::openTransfer(bool reading)
     setup.verify = choices_.verify;
     setup.accessCode = settings_.accessCode;
     auto reason = backend_.testPort(setup);
+    if (reason) {
+        const AdapterOffer offer = offerAdapter(setup, *reason);
+        if (offer == AdapterOffer::Declined)
+            return;
+        if (offer == AdapterOffer::Taken)
+            reason = backend_.testPort(setup);
+    }
     if (!reason)
         reason = backend_.openPort(setup);
     if (reason) {
@@ -542,6 +564,66 @@ void MainWindow::openTransfer(bool reading)
     });
     steps_.exec(*transfer_);
     disconnect(finished);
+}
+
+MainWindow::AdapterOffer MainWindow::offerAdapter(PortSetup& setup, const UserMessage& reason)
+{
+    const auto adapter = adapterInstead(setup.device, backend_.ports());
+    if (!adapter)
+        return AdapterOffer::None;
+    const QString com = comName(setup.port);
+    const UserMessage offer{IdAdapterOffer, {ss(com), setup.device, portTitle(*adapter), adapter->device}};
+    const QString question = qs(notices_.PortFailText) + QStringLiteral("\n\n") + qs(messages_.render(reason)) +
+                             QStringLiteral("\n\n") + qs(messages_.render(offer));
+    const QStringList buttons{qs(messages_.text(IdButtonUseAdapter)), qs(messages_.text(IdButtonCancel))};
+    if (steps_.ask(this, qs(notices_.NoticeTitle), question, buttons) != 0)
+        return AdapterOffer::Declined;
+    useDevice(setup.port, preferredName(*adapter));
+    setup.device = preferredName(*adapter);
+    return AdapterOffer::Taken;
+}
+
+void MainWindow::useDevice(int com, const std::string& device)
+{
+    settings_.ports[static_cast<std::size_t>(com - 1)] = device;
+    showPortDevices();
+    showStatus(qs(messages_.render({IdComNowUses, {ss(comName(com)), device}})));
+}
+
+void MainWindow::showPortDevices()
+{
+    const std::vector<SerialPortInfo> ports = backend_.ports();
+    for (int com = 1; com <= 4; ++com) {
+        const ComDevice device = comDevice(settings_.ports[static_cast<std::size_t>(com - 1)], ports);
+        QString shown = deviceName(device.device);
+        if (device.port) {
+            shown = qs(device.port->device);
+            const std::string& product = device.port->product.empty() ? device.port->description : device.port->product;
+            if (device.port->isUsb() && !product.empty())
+                shown += QStringLiteral("  ") + qs(product);
+        } else if (!device.present) {
+            shown += QStringLiteral(" — ") + qs(messages_.text(IdNotPresent));
+        }
+        menu_->port[static_cast<std::size_t>(com - 1)]->setText(QStringLiteral("COM(&%1)\t%2").arg(com).arg(shown));
+    }
+}
+
+void MainWindow::chooseDevice()
+{
+    const std::vector<SerialPortInfo> ports = backend_.ports();
+    std::vector<int> comNumbers;
+    for (const SerialPortInfo& port : ports)
+        comNumbers.push_back(comNumberOf(port, settings_.ports));
+    const int com = choices_.port;
+    if (!chooser_)
+        chooser_ = new DeviceChooser(this);
+    chooser_->setChoices(qs(messages_.render({IdChooseDeviceTitle, {ss(comName(com))}})),
+                         qs(messages_.text(IdChooseDevicePrompt)), qs(messages_.text(IdNoPortsFound)), ports,
+                         comNumbers, qs(settings_.ports[static_cast<std::size_t>(com - 1)]));
+    chooser_->setButtonTexts(qs(messages_.text(IdButtonChoose)), qs(messages_.text(IdButtonCancel)));
+    if (steps_.exec(*chooser_) != QDialog::Accepted || chooser_->selected() < 0)
+        return;
+    useDevice(com, preferredName(ports[static_cast<std::size_t>(chooser_->selected())]));
 }
 
 bool MainWindow::saveFile()
@@ -651,12 +733,23 @@ void MainWindow::setVerifyAfterWrite(bool verify)
     menu_->verifyAfterWrite->setChecked(verify);
 }
 
-// The name has no folder: the help file is looked for in the working folder.
+// The help file's name has no folder: it is looked for in the working
+// folder. Where it is missing (everywhere but a Windows installation), the
+// guide; a guide that is missing or cannot be shown is told, not ignored.
 void MainWindow::showHelp()
 {
     const QFileInfo help(QDir::current(), QString::fromLatin1(HelpFile));
-    if (help.isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+    if (help.isFile()) {
+        steps_.openDocument(help.absoluteFilePath());
+        return;
+    }
+    const auto guide = userGuidePath(ss(programDir_), ws_.language);
+    if (!guide) {
+        showError({IdGuideMissing, {expectedGuidePath(ss(programDir_), ws_.language)}});
+        return;
+    }
+    if (!steps_.openDocument(qs(*guide)))
+        showError({IdGuideCannotOpen, {*guide}});
 }
 
 void MainWindow::showAbout() { steps_.exec(*about_); }
@@ -703,6 +796,7 @@ void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)
 {
     applyPackTexts(text, {this, about_, transfer_, message_});
+    about_->setVersionLine(qs(messages_.render({IdAboutVersion, {programVersion()}})));
     channelPage_->retranslate();
     transfer_->setCancelCaption(text(IdCancelTransfer));
     toolbar_->newButton->setToolTip(withoutAccelerator(menu_->newTable->text()));

@@ -10,6 +10,7 @@
 
 #include "base/Listeners.h"
 #include "files/SettingsFile.h"
+#include "link/PortSetup.h"
 #include "link/TransferResult.h"
 #include "locale/MessageTexts.h"
 #include "locale/NoticeTexts.h"
@@ -31,6 +32,7 @@ class AboutDialog;
 class BandsPage;
 class ChannelPage;
 class ConfirmDialog;
+class DeviceChooser;
 class MainToolbar;
 class OptionsPage;
 class TransferBackend;
@@ -75,8 +77,14 @@ public:
     void selectSkin(int skin);
     void setFastTransfer(bool fast);
     void setVerifyAfterWrite(bool verify);
+    // The Windows help file where it is (in the working folder), otherwise
+    // the user guide in the display language, in the desktop's viewer.
     void showHelp();
     void showAbout();
+    // The port menu: beside each COM port the device it means here, or that it is not there.
+    void showPortDevices();
+    // Choose device...: the ticked COM port's device, picked among the ports present.
+    void chooseDevice();
     void undo();
     void redo();
     // The selected channels (or the current one) as tab-separated text.
@@ -156,6 +164,12 @@ private:
     // A notice that only informs: OK, no Cancel; `details` in a list below.
     void notice(const QString& text, const QStringList& details = {});
     void openTransfer(bool reading);
+    // When the COM port's device is missing and one USB adapter is plugged
+    // in, offers it for the port instead; `setup` then names it.
+    enum class AdapterOffer { None, Taken, Declined };
+    AdapterOffer offerAdapter(PortSetup& setup, const UserMessage& reason);
+    // The COM port `com` means `device` from now on (kept in the settings file).
+    void useDevice(int com, const std::string& device);
     // Before a write: the frequencies outside the band in force, and whether
     // to write anyway; true when there are none.
     bool confirmFrequenciesOutsideBand();
@@ -192,6 +206,7 @@ private:
     AboutDialog* about_ = nullptr;
     TransferDialog* transfer_ = nullptr;
     ConfirmDialog* message_ = nullptr;
+    DeviceChooser* chooser_ = nullptr;
     bool shown_ = false;
     std::unique_ptr<EditHistory> history_;
     QString caption_;  // without the unsaved mark

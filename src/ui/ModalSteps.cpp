@@ -1,9 +1,11 @@
 #include "ui/ModalSteps.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace kd72::ui {
 
@@ -40,6 +42,7 @@ ModalSteps ModalSteps::real()
         const auto chosen = added.indexOf(box.clickedButton());
         return static_cast<int>(chosen < 0 ? buttons.size() - 1 : chosen);
     };
+    steps.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return steps;
 }
 

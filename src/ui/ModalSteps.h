@@ -23,6 +23,9 @@ struct ModalSteps {
     // A question answered with one of `buttons`: the index of the one chosen.
     // The first is the default; closing the box chooses the last.
     std::function<int(QWidget* parent, const QString& title, const QString& question, const QStringList& buttons)> ask;
+    // Hands a file to the desktop's viewer for it (a browser for a web
+    // page); false when the desktop has none.
+    std::function<bool(const QString& path)> openDocument;
 
     static ModalSteps real();
 };

@@ -98,6 +98,7 @@ const PackTarget targets[] = {
     {431, W::Main, "ExportCsv1", D::None},
     {432, W::Main, "Print1", D::None},
     {433, W::Main, "ExportPdf1", D::None},
+    {488, W::Main, "ChooseDevice1", D::None},
 };
 
 QString decorated(const QString& text, Decoration decoration)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/UserMessage.h"
 #include "link/PortSetup.h"
+#include "link/SerialPortInfo.h"
 #include "link/TransferResult.h"
 #include "link/TransferSession.h"
 
@@ -33,6 +35,8 @@ public:
     virtual void cancel() = 0;
     // How the last transfer ended; asked on the window's thread once it has.
     virtual TransferResult lastResult() const = 0;
+    // The serial ports present now, for the port menu and its choice of device.
+    virtual std::vector<SerialPortInfo> ports() const = 0;
 };
 
 }  // namespace kd72::ui

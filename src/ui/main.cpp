@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/ProgramVersion.h"
 #include "app/Usage.h"
 #include "app/WindowArgs.h"
 #include "base/MessageIds.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     const std::vector<std::string> args(argv, argv + argc);
     if (kd72::asksForHelp(args)) {
         std::fputs(kd72::programUsage(), stdout);
+        return 0;
+    }
+    if (kd72::asksForVersion(args)) {
+        std::printf("kd72 %s\n", kd72::programVersion());
         return 0;
     }
     // A verb runs the program as a command, without any window.

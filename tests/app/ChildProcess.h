@@ -68,6 +68,22 @@ public:
         return line;
     }
 
+    // Everything it writes on standard output until it closes it, or until `limit`.
+    std::string output(std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        std::string text;
+        char block[4096];
+        pollfd in{out_, POLLIN, 0};
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end && poll(&in, 1, static_cast<int>(limit.count())) > 0) {
+            const ssize_t got = ::read(out_, block, sizeof block);
+            if (got <= 0)
+                break;
+            text.append(block, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
     void signal(int number) { kill(pid_, number); }
 
     // The exit status, or nullopt while it still runs after `limit` (a hang).

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"PortTwice", {"read", "--port", "COM1", "--port", "COM2", "-o", "x"}, false},
                     ParseCase{"OutputTwice", {"read", "--port", "COM1", "-o", "x", "-o", "y"}, false},
                     ParseCase{"FlagTwice", {"write", "--port", "sim", "--fast", "--fast", "in.r40"}, false},
-                    ParseCase{"ImageTwice", {"sim", "--image", "a", "--image", "b"}, false}),
+                    ParseCase{"ImageTwice", {"sim", "--image", "a", "--image", "b"}, false},
+                    ParseCase{"Ports", {"ports"}, true},
+                    ParseCase{"PortsWithPort", {"ports", "--port", "COM1"}, false},
+                    ParseCase{"PortsSingleHead", {"ports", "--single-head"}, false},
+                    ParseCase{"PortsWithFile", {"ports", "x.r40"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

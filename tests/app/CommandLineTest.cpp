@@ -378,5 +378,35 @@ TEST_F(ChannelExchangeTest, PackOfTheWindowsProgramPrintsAsATextPack)
                                              "\" is no usable language pack: its PE header lies outside the file\n");
 }
 
+TEST_F(CommandLineTest, PortsNamesWhatEachComPortMeansHere)
+{
+    fs::copy_file(fs::path(KD72_SOURCE_DIR) / "packs" / "english.dll", dir / "english.dll");
+    const std::string pty = startSim();
+    ASSERT_TRUE(pty.starts_with("/dev/")) << pty;
+    std::ofstream(path("myini.ini"), std::ios::binary)
+        << "[open]\r\nlang=2\r\n[ports]\r\ncom1=/dev/kd72-test-unplugged\r\ncom2=" << pty
+        << "\r\ncom3=/dev/kd72-test-unplugged3\r\ncom4=/dev/kd72-test-unplugged4\r\n";
+
+    ChildProcess ports({program, "ports"}, path("run.err"));
+    const std::string out = ports.output();
+    EXPECT_EQ(ports.wait(), 0) << contents(path("run.err"));
+    // A pseudo-terminal is found by no discovery, yet COM2 means it and it is listed.
+    std::istringstream lines(out);
+    std::string ptyLine;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(pty + " "))
+            ptyLine = line;
+    EXPECT_NE(ptyLine.find(" COM2  can be opened"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nCOM1: /dev/kd72-test-unplugged is not present\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nCOM4: /dev/kd72-test-unplugged4 is not present\n"), std::string::npos) << out;
+}
+
+TEST_F(CommandLineTest, VersionIsPrintedWithoutADisplay)
+{
+    ChildProcess version({program, "--version"}, path("run.err"));
+    EXPECT_EQ(version.firstLine(), "kd72 " KD72_VERSION);
+    EXPECT_EQ(version.wait(), 0);
+}
+
 }  // namespace
 }  // namespace kd72

@@ -256,6 +256,15 @@ TEST_F(SettingsPathTest, UserConfigFolderOtherwise)
     ASSERT_FALSE(writeSettings(expected, s));
     EXPECT_EQ(readSettings(expected).com, 2);
 }
+
+// Installed (a share/kd72 beside the bin folder), the program keeps nothing
+// beside itself, even for root, who may write into /usr/bin.
+TEST_F(SettingsPathTest, UserConfigFolderForAnInstalledProgram)
+{
+    std::filesystem::create_directories(program.path() / "bin");
+    std::filesystem::create_directories(program.path() / "share" / "kd72");
+    EXPECT_EQ(settingsFilePath(program.file("bin")), (config.path() / "kd72" / "myini.ini").string());
+}
 #endif
 
 }  // namespace

@@ -107,6 +107,7 @@ public:
         released_.notify_all();
     }
     TransferResult lastResult() const override { return result; }
+    std::vector<SerialPortInfo> ports() const override { return presentPorts; }
     void release()
     {
         {
@@ -117,6 +118,7 @@ public:
     }
 
     PortSetup lastSetup;
+    std::vector<SerialPortInfo> presentPorts;
 
 private:
     std::mutex mutex_;
@@ -136,6 +138,8 @@ protected:
     std::vector<QString> errorsShown;
     std::vector<QString> questionsAsked;  // "title|question"
     QString chosenFile;
+    std::vector<QString> documentsOpened;  // what Help handed to the desktop
+    bool documentsOpen = true;             // whether the desktop has a viewer for them
     // The answer to a question, as the index of a button. By default the
     // command goes on as if nobody had asked: unsaved changes are
     // discarded ("Save", "Don't save", "Cancel"), a file is replaced
@@ -169,6 +173,10 @@ protected:
         steps.ask = [this](QWidget*, const QString& title, const QString& question, const QStringList& buttons) {
             questionsAsked.push_back(title + QStringLiteral("|") + question);
             return onQuestion(question, buttons);
+        };
+        steps.openDocument = [this](const QString& path) {
+            documentsOpened.push_back(path);
+            return documentsOpen;
         };
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
         mainWindow().show();

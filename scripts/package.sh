@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package (cpack -G DEB) from build/, checks what it holds
+# and what it depends on, and, where we are root, that `dpkg -i` installs a
+# program that starts (removing the package again afterwards unless it was
+# installed before). Not part of ./test.sh: installing needs root and changes
+# the machine.   scripts/package.sh [--no-install]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fail() { echo "package: $*" >&2; exit 1; }
+
+scripts/ensure-deps.sh
+scripts/build.sh
+echo "Building the Debian package ..."
+(cd build && cpack -G DEB >/tmp/kd72-cpack.log 2>&1) || { cat /tmp/kd72-cpack.log; fail "cpack failed"; }
+deb=$(ls -t build/kd72_*.deb | head -n1)
+echo "Made $deb"
+
+# The control fields: the dependencies come from the libraries the program links.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libserialport0; do
+  grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = kd72 ] || fail "the package is not named kd72"
+
+# The files: the same tree as cmake --install, under /usr.
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for file in ./usr/bin/kd72 ./usr/share/kd72/Chinese.dll ./usr/share/kd72/english.dll ./usr/share/kd72/Taiwan.dll \
+            ./usr/share/kd72/guide/user-guide.en.html ./usr/share/kd72/guide/user-guide.zh-CN.html \
+            ./usr/share/applications/org.kd72.Programmer.desktop \
+            ./usr/share/metainfo/org.kd72.Programmer.metainfo.xml \
+            ./usr/share/icons/hicolor/48x48/apps/org.kd72.Programmer.png ./usr/share/doc/kd72/README.md; do
+  grep -qx "$file" <<<"$contents" || fail "$file is not in the package"
+done
+echo "The package holds the program, its packs, guide, menu entry, icons and documents."
+
+if [ "${1:-}" = --no-install ] || [ "$(id -u)" -ne 0 ]; then
+  echo "Not installing it (that needs root): dpkg -i $deb"
+  exit 0
+fi
+installed_before=0
+dpkg-query -W -f='${Status}' kd72 2>/dev/null | grep -q "install ok installed" && installed_before=1
+echo "Installing it with dpkg -i ..."
+dpkg -i "$deb" >/tmp/kd72-dpkg.log 2>&1 || { cat /tmp/kd72-dpkg.log; fail "dpkg -i failed"; }
+version=$(/usr/bin/kd72 --version) || fail "the installed kd72 does not start"
+echo "Installed: $version"
+[ "$version" = "kd72 $(dpkg-deb -f "$deb" Version)" ] || fail "the installed program says \"$version\""
+if [ $installed_before = 0 ]; then
+  dpkg -r kd72 >/dev/null
+  echo "Removed it again."
+fi
