@@ -17,20 +17,7 @@ shift $(( $# > 0 ? 1 : 0 ))
 
 # libFuzzer's runtime is in Clang's compiler-rt package, which Debian only
 # recommends; the project's own builds do not need it.
-packages=(clang libclang-rt-14-dev cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Install first, as root:  apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/ensure-deps.sh libclang-rt-14-dev
 
 build=build-fuzz
 if [ ! -f $build/build.ninja ]; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, once.
+# Installs the Debian packages the build and the tests need, once, and any
+# more named as arguments.
 # Quiet when everything is already there; with KD72_PROGRESS=1 (./run.sh)
 # apt-get shows what it unpacks and sets up. The widget tests measure texts, so
 # the fonts they are drawn in are part of the set-up; Clang builds everything
@@ -14,6 +15,8 @@ set -euo pipefail
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev libcsv-dev fonts-wqy-microhei fonts-dejavu-core locales
           poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream)
+# Callers add what only they need, e.g. fuzz/run.sh its libFuzzer runtime.
+packages+=("$@")
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick)
 fi

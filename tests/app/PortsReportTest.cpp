@@ -4,32 +4,15 @@
 
 #include "app/PortsReport.h"
 #include "locale/LanguagePack.h"
+#include "support/SamplePorts.h"
 
 namespace kd72 {
 namespace {
 
-const std::string FtdiById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+using test::FtdiById;
 
-SerialPortInfo ftdi()
-{
-    SerialPortInfo port;
-    port.device = "/dev/ttyUSB0";
-    port.byIdName = FtdiById;
-    port.usbVendor = 0x0403;
-    port.usbProduct = 0x6001;
-    port.manufacturer = "FTDI";
-    port.product = "FT232R USB UART";
-    port.serialNumber = "A50285BI";
-    return port;
-}
-
-SerialPortInfo motherboardPort()
-{
-    SerialPortInfo port;
-    port.device = "/dev/ttyS0";
-    port.description = "Motherboard serial port";
-    return port;
-}
+SerialPortInfo ftdi() { return test::usbAdapter("/dev/ttyUSB0", FtdiById); }
+SerialPortInfo motherboardPort() { return test::builtInPort("/dev/ttyS0", "Motherboard serial port"); }
 
 MessageTexts packTexts(const char* name)
 {

@@ -5,34 +5,17 @@
 #include "link/ComPorts.h"
 #include "link/SerialPortInfo.h"
 #include "link/StableNames.h"
+#include "support/SamplePorts.h"
 #include "support/TempFolder.h"
 
 namespace kd72 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::builtInPort;
+using test::changed;
 using test::TempFolder;
-
-SerialPortInfo usbPort(std::string device, std::string byId = {})
-{
-    SerialPortInfo port;
-    port.device = std::move(device);
-    port.byIdName = std::move(byId);
-    port.usbVendor = 0x0403;
-    port.usbProduct = 0x6001;
-    port.manufacturer = "FTDI";
-    port.product = "FT232R USB UART";
-    port.serialNumber = "A50285BI";
-    return port;
-}
-
-SerialPortInfo builtInPort(std::string device, std::string description = {})
-{
-    SerialPortInfo port;
-    port.device = std::move(device);
-    port.description = std::move(description);
-    return port;
-}
+using test::usbAdapter;
 
 struct TitleCase {
     const char* name;
@@ -44,22 +27,16 @@ class PortTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(PortTitleTest, SaysWhatThePortIs) { EXPECT_EQ(portTitle(GetParam().port), GetParam().title); }
 
-SerialPortInfo changed(SerialPortInfo port, void (*change)(SerialPortInfo&))
-{
-    change(port);
-    return port;
-}
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PortTitleTest,
     testing::Values(
-        TitleCase{"Adapter", usbPort("/dev/ttyUSB0"), "FTDI FT232R USB UART (USB 0403:6001, S/N A50285BI)"},
-        TitleCase{"ProductRepeatsMaker", changed(usbPort("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.product = "FTDI FT232R"; }), "FTDI FT232R (USB 0403:6001, S/N A50285BI)"},
-        TitleCase{"NoSerialNumber", changed(usbPort("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.serialNumber.clear(); }), "FTDI FT232R USB UART (USB 0403:6001)"},
-        TitleCase{"OnlyProduct", changed(usbPort("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.manufacturer.clear(); }), "FT232R USB UART (USB 0403:6001, S/N A50285BI)"},
-        TitleCase{"NoStringsButDescription", changed(usbPort("/dev/ttyACM0"), [](SerialPortInfo& p) { p.manufacturer.clear(); p.product.clear(); p.serialNumber.clear(); p.description = "CDC ACM"; }), "CDC ACM (USB 0403:6001)"},
-        TitleCase{"NoStringsAtAll", changed(usbPort("/dev/ttyACM0"), [](SerialPortInfo& p) { p.manufacturer.clear(); p.product.clear(); p.serialNumber.clear(); }), "USB 0403:6001"},
+        TitleCase{"Adapter", usbAdapter("/dev/ttyUSB0"), "FTDI FT232R USB UART (USB 0403:6001, S/N A50285BI)"},
+        TitleCase{"ProductRepeatsMaker", changed(usbAdapter("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.product = "FTDI FT232R"; }), "FTDI FT232R (USB 0403:6001, S/N A50285BI)"},
+        TitleCase{"NoSerialNumber", changed(usbAdapter("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.serialNumber.clear(); }), "FTDI FT232R USB UART (USB 0403:6001)"},
+        TitleCase{"OnlyProduct", changed(usbAdapter("/dev/ttyUSB0"), [](SerialPortInfo& p) { p.manufacturer.clear(); }), "FT232R USB UART (USB 0403:6001, S/N A50285BI)"},
+        TitleCase{"NoStringsButDescription", changed(usbAdapter("/dev/ttyACM0"), [](SerialPortInfo& p) { p.manufacturer.clear(); p.product.clear(); p.serialNumber.clear(); p.description = "CDC ACM"; }), "CDC ACM (USB 0403:6001)"},
+        TitleCase{"NoStringsAtAll", changed(usbAdapter("/dev/ttyACM0"), [](SerialPortInfo& p) { p.manufacturer.clear(); p.product.clear(); p.serialNumber.clear(); }), "USB 0403:6001"},
         TitleCase{"BuiltInWithDescription", builtInPort("/dev/ttyS0", "Motherboard serial port"), "Motherboard serial port"},
         TitleCase{"BuiltInBare", builtInPort("/dev/ttyS0"), "ttyS0"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -67,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PreferredNameTest, KeepsTheNameThatDoesNotMove)
 {
-    EXPECT_EQ(preferredName(usbPort("/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI-if00")),
+    EXPECT_EQ(preferredName(usbAdapter("/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI-if00")),
               "/dev/serial/by-id/usb-FTDI-if00");
-    EXPECT_EQ(preferredName(usbPort("/dev/ttyUSB0")), "/dev/ttyUSB0");
+    EXPECT_EQ(preferredName(usbAdapter("/dev/ttyUSB0")), "/dev/ttyUSB0");
 }
 
 // A folder that stands in for /dev: two "devices" and a by-id folder of links to them.
@@ -107,7 +84,7 @@ TEST_F(FakeDevices, StableNamesFollowTheLinksToTheirDevices)
 
 TEST_F(FakeDevices, ComPortNamesAPortByDeviceStableNameOrAnyLink)
 {
-    const SerialPortInfo port = usbPort(device("ttyUSB0"), link("usb-FTDI_FT232R_A50285BI-if00-port0"));
+    const SerialPortInfo port = usbAdapter(device("ttyUSB0"), link("usb-FTDI_FT232R_A50285BI-if00-port0"));
     struct Case {
         std::string configured;
         bool names;
@@ -126,7 +103,7 @@ TEST_F(FakeDevices, ComPortNamesAPortByDeviceStableNameOrAnyLink)
 
 TEST_F(FakeDevices, ComDeviceIsPresentWhenFoundOrWhenItsDeviceExists)
 {
-    const std::vector<SerialPortInfo> ports{usbPort(device("ttyUSB0"), link("usb-FTDI_FT232R_A50285BI-if00-port0"))};
+    const std::vector<SerialPortInfo> ports{usbAdapter(device("ttyUSB0"), link("usb-FTDI_FT232R_A50285BI-if00-port0"))};
 
     const ComDevice found = comDevice(link("usb-FTDI_FT232R_A50285BI-if00-port0"), ports);
     EXPECT_EQ(found.port, ports[0]);
@@ -143,7 +120,7 @@ TEST_F(FakeDevices, ComDeviceIsPresentWhenFoundOrWhenItsDeviceExists)
 
 TEST(ComNumberTest, IsTheFirstComPortThatNamesThePort)
 {
-    const SerialPortInfo port = usbPort("/dev/ttyUSB3", "/dev/serial/by-id/usb-x");
+    const SerialPortInfo port = usbAdapter("/dev/ttyUSB3", "/dev/serial/by-id/usb-x");
     EXPECT_EQ(comNumberOf(port, {"/dev/ttyUSB0", "/dev/serial/by-id/usb-x", "/dev/ttyUSB3", ""}), 2);
     EXPECT_EQ(comNumberOf(port, {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2", ""}), 0);
 }
@@ -167,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AdapterInsteadTest,
     testing::Values(
         AdapterCase{"NoPorts", {}, std::nullopt},
-        AdapterCase{"OneAdapter", {usbPort("/dev/ttyUSB1")}, "/dev/ttyUSB1"},
-        AdapterCase{"OneAdapterBesideBuiltInPorts", {builtInPort("/dev/ttyS0"), usbPort("/dev/ttyUSB1"), builtInPort("/dev/ttyS1")}, "/dev/ttyUSB1"},
+        AdapterCase{"OneAdapter", {usbAdapter("/dev/ttyUSB1")}, "/dev/ttyUSB1"},
+        AdapterCase{"OneAdapterBesideBuiltInPorts", {builtInPort("/dev/ttyS0"), usbAdapter("/dev/ttyUSB1"), builtInPort("/dev/ttyS1")}, "/dev/ttyUSB1"},
         AdapterCase{"OnlyBuiltInPorts", {builtInPort("/dev/ttyS0")}, std::nullopt},
-        AdapterCase{"TwoAdapters", {usbPort("/dev/ttyUSB0"), usbPort("/dev/ttyUSB1")}, std::nullopt}),
+        AdapterCase{"TwoAdapters", {usbAdapter("/dev/ttyUSB0"), usbAdapter("/dev/ttyUSB1")}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST_F(FakeDevices, NoAdapterIsOfferedWhileTheComPortsDeviceIsThere)
 {
-    const std::vector<SerialPortInfo> ports{usbPort(device("ttyUSB0"))};
+    const std::vector<SerialPortInfo> ports{usbAdapter(device("ttyUSB0"))};
     EXPECT_EQ(adapterInstead(device("ttyUSB1"), ports), std::nullopt);
     EXPECT_EQ(adapterInstead(device("ttyUSB0"), ports), std::nullopt);
     EXPECT_EQ(adapterInstead(device("ttyUSB7"), ports), ports[0]);

@@ -7,34 +7,19 @@
 #include "base/MessageIds.h"
 #include "files/SettingsFile.h"
 #include "locale/MessageTexts.h"
+#include "support/SamplePorts.h"
 #include "ui/DeviceChooser.h"
 #include "ui/MainMenu.h"
 
 namespace kd72::ui::test {
 namespace {
 
-const char* const FtdiById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+using kd72::test::FtdiById;
+using kd72::test::usbAdapter;
+
 const char* const Unplugged = "/dev/kd72-test-unplugged";
 
-SerialPortInfo usbAdapter(std::string device, std::string byId, std::string product)
-{
-    SerialPortInfo port;
-    port.device = std::move(device);
-    port.byIdName = std::move(byId);
-    port.usbVendor = 0x0403;
-    port.usbProduct = 0x6001;
-    port.manufacturer = "FTDI";
-    port.product = std::move(product);
-    return port;
-}
-
-SerialPortInfo motherboardPort()
-{
-    SerialPortInfo port;
-    port.device = "/dev/ttyS0";
-    port.description = "Motherboard serial port";
-    return port;
-}
+SerialPortInfo motherboardPort() { return kd72::test::builtInPort("/dev/ttyS0", "Motherboard serial port"); }
 
 QString u8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -46,7 +31,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        backend.presentPorts = {motherboardPort(), usbAdapter("/dev/ttyUSB0", FtdiById, "FT232R USB UART")};
+        backend.presentPorts = {motherboardPort(), usbAdapter("/dev/ttyUSB0", FtdiById)};
         QFile pty(dir.filePath(QStringLiteral("pts-7")));
         ASSERT_TRUE(pty.open(QIODevice::WriteOnly));
     }
@@ -128,7 +113,7 @@ TEST_F(PortMenu, ChooseDeviceListsThePortsAndKeepsTheStableName)
     EXPECT_EQ(title, QString::fromUtf8("COM2 的设备"));
     const QStringList expected{
         QStringLiteral("Motherboard serial port\n/dev/ttyS0  (COM4)"),
-        QStringLiteral("FTDI FT232R USB UART (USB 0403:6001)\n/dev/ttyUSB0"),
+        QStringLiteral("FTDI FT232R USB UART (USB 0403:6001, S/N A50285BI)\n/dev/ttyUSB0"),
     };
     EXPECT_EQ(entries, expected);
     EXPECT_EQ(comCaptions()[1], QStringLiteral("COM(&2)\t/dev/ttyUSB0  FT232R USB UART"));
@@ -191,7 +176,7 @@ TEST_F(AdapterOffer, TakenTheReadGoesToTheAdapter)
 
     ASSERT_EQ(questionsAsked.size(), 1U);
     const QString offer = u8(MessageTexts().render(
-        {IdAdapterOffer, {"COM1", Unplugged, "FTDI FT232R USB UART (USB 0403:6001)", "/dev/ttyUSB0"}}));
+        {IdAdapterOffer, {"COM1", Unplugged, "FTDI FT232R USB UART (USB 0403:6001, S/N A50285BI)", "/dev/ttyUSB0"}}));
     EXPECT_TRUE(questionsAsked[0].startsWith(u8(notices().NoticeTitle + "|" + notices().PortFailText)))
         << questionsAsked[0].toStdString();
     EXPECT_TRUE(questionsAsked[0].endsWith(offer)) << questionsAsked[0].toStdString();
@@ -215,7 +200,8 @@ TEST_F(AdapterOffer, DeclinedNothingOpensAndNothingChanges)
 
 TEST_F(AdapterOffer, NotMadeWhenTheChoiceIsNotClear)
 {
-    backend.presentPorts.push_back(usbAdapter("/dev/ttyUSB1", "", "USB-Serial Controller"));
+    backend.presentPorts.push_back(kd72::test::changed(usbAdapter("/dev/ttyUSB1"),
+                                                       [](SerialPortInfo& p) { p.product = "USB-Serial Controller"; }));
     startWindows(backend);
     mainWindow().menu().readRadio->trigger();
     EXPECT_TRUE(questionsAsked.empty());
