@@ -18,7 +18,7 @@ echo "Made $deb"
 # The control fields: the dependencies come from the libraries the program links.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libserialport0; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libserialport0 libcsv3; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = kd72 ] || fail "the package is not named kd72"
