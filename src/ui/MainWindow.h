@@ -153,6 +153,9 @@ private:
     // Channel page first, a value still being typed committed, editors
     // hidden; false when the commit failed (the error has been shown).
     bool prepareWholeTable();
+    // The whole table prepared and the file to export it to chosen, with
+    // `suffix` added when the name has none; empty when the user gave up.
+    QString chooseExportFile(const QAction* item, const char* filter, const QString& suffix);
     // The same without changing the page: before undo, redo, copy and paste.
     bool prepareEditCommand();
     // Whether saving to `path` replaces a file other than the one last

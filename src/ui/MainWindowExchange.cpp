@@ -129,14 +129,19 @@ ChannelSheet MainWindow::channelSheet()
     return sheet;
 }
 
-void MainWindow::exportCsv()
+QString MainWindow::chooseExportFile(const QAction* item, const char* filter, const QString& suffix)
 {
     if (!prepareWholeTable())
+        return {};
+    const QString chosen = steps_.saveFileName(this, dialogTitle(item), QString::fromLatin1(filter));
+    return chosen.isEmpty() ? chosen : withSuffix(chosen, suffix);
+}
+
+void MainWindow::exportCsv()
+{
+    const QString path = chooseExportFile(menu_->exportCsv, CsvFilter, QStringLiteral("csv"));
+    if (path.isEmpty())
         return;
-    const QString chosen = steps_.saveFileName(this, dialogTitle(menu_->exportCsv), QString::fromLatin1(CsvFilter));
-    if (chosen.isEmpty())
-        return;
-    const QString path = withSuffix(chosen, QStringLiteral("csv"));
     const auto text = channelCsvText(ws_);
     if (const auto* refused = std::get_if<UserMessage>(&text)) {
         steps_.showError(this, qs(messages_.text(IdCannotExportCsv)), qs(messages_.render(*refused)));
@@ -214,14 +219,12 @@ void MainWindow::printSheet()
 
 void MainWindow::exportPdf()
 {
-    if (!prepareWholeTable())
-        return;
-    const QString chosen = steps_.saveFileName(this, dialogTitle(menu_->exportPdf), QString::fromLatin1(PdfFilter));
-    if (chosen.isEmpty())
+    const QString path = chooseExportFile(menu_->exportPdf, PdfFilter, QStringLiteral("pdf"));
+    if (path.isEmpty())
         return;
     const QByteArray pdf = channelSheetPdf(channelSheet());
-    if (auto error = writeFileAtomically(ss(withSuffix(chosen, QStringLiteral("pdf"))),
-                                         std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
+    if (auto error =
+            writeFileAtomically(ss(path), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
         showFileError(*error);
 }
 
