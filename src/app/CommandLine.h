@@ -5,12 +5,13 @@
 
 namespace kd72 {
 
-// "read", "write", "sim" or "ports": the program then runs as a command, not a window.
+// "read", "write", "sim", "export", "import", "pack" or "ports": the program
+// then runs as a command, not a window.
 bool isCommandLineVerb(std::string_view word);
 
-// Runs `kd72 read|write|sim|ports ...`. Exit status 0 on success, 1 when the port or
-// the transfer fails, 2 for a usage error or a channel file that cannot be
-// read. Messages go to standard error in the user's display language.
+// Runs `kd72 VERB ...`. Exit status 0 on success, 1 when the port or the
+// transfer fails or a file cannot be saved, 2 for a usage error or an input
+// that cannot be read or converted. Messages go to standard error in the user's display language.
 int runCommandLine(int argc, char** argv, const std::string& programDir);
 
 struct UsageError;
