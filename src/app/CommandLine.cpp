@@ -66,6 +66,7 @@ bool checkBand(const Workspace& ws, const CommandLineArgs& args, const CommandLi
     if (outside.empty())
         return true;
     std::vector<UserMessage> lines;
+    lines.reserve(outside.size());
     for (const OutOfBandFrequency& frequency : outside)
         lines.push_back(describeOutOfBand(frequency));
     say(texts.render({IdOutOfBandWarning, {ws.bandTextInForce()}}), lines, texts);

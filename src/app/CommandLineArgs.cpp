@@ -69,10 +69,9 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         args.language = languageDigit(*value);
         if (!args.language)
             return UserMessage{IdLanguageDigitExpected};
-    } else if (option == "-o" && args.verb == Verb::Read) {
-        args.file = *value;
-    } else if (option == "-o" && (args.verb == Verb::Export || importing)) {
-        args.output = *value;
+    } else if (option == "-o" && (args.verb == Verb::Read || args.verb == Verb::Export || importing)) {
+        // A read's output is its channel file; export and import have an input besides.
+        (args.verb == Verb::Read ? args.file : args.output) = *value;
     } else if (option == "--password" && args.verb == Verb::Write) {
         if (!isSixDigits(*value))
             return UserMessage{IdPasswordDigitsExpected};

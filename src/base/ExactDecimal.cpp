@@ -119,11 +119,11 @@ std::strong_ordering operator<=>(const ExactDecimal& a, const ExactDecimal& b)
         return sign(a) <=> sign(b);
     if (sign(a) == 0)
         return std::strong_ordering::equal;
-    // Same sign: compare the magnitudes, then turn the order round for negatives.
-    std::strong_ordering magnitude = a.point_ <=> b.point_;
-    if (magnitude == 0)
-        magnitude = a.digits_.compare(b.digits_) <=> 0;
-    return a.negative_ ? 0 <=> magnitude : magnitude;
+    // Same sign: compare the magnitudes, the larger one first for negatives.
+    const auto magnitude = [](const ExactDecimal& x, const ExactDecimal& y) {
+        return x.point_ != y.point_ ? x.point_ <=> y.point_ : x.digits_ <=> y.digits_;
+    };
+    return a.negative_ ? magnitude(b, a) : magnitude(a, b);
 }
 
 }  // namespace kd72

@@ -60,14 +60,14 @@ IniDocument::IniDocument(const std::vector<std::string>& lines)
         if (!inSection || equals == std::string::npos)
             continue;
         keep(section, trimmed(std::string_view(raw).substr(0, equals), isBlank),
-             std::string(utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters)));
+             utf8Prefix(std::string_view(raw).substr(equals + 1), MaxValueCharacters));
     }
 }
 
 // The first value of a key counts.
-void IniDocument::keep(std::string_view section, std::string_view key, std::string value)
+void IniDocument::keep(std::string_view section, std::string_view key, std::string_view value)
 {
-    values_.try_emplace(valueKey(section, key), std::move(value));
+    values_.try_emplace(valueKey(section, key), value);
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
@@ -88,12 +88,12 @@ void IniDocument::addSection(std::string name)
     currentSection_ = std::move(name);
 }
 
-void IniDocument::add(std::string key, std::string value)
+void IniDocument::add(const std::string& key, const std::string& value)
 {
     lines_.push_back(key + "=" + value);
-    keep(currentSection_, key, std::move(value));
+    keep(currentSection_, key, value);
 }
 
-void IniDocument::add(std::string key, int value) { add(std::move(key), integerText(value)); }
+void IniDocument::add(const std::string& key, int value) { add(key, integerText(value)); }
 
 }  // namespace kd72

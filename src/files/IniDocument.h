@@ -27,12 +27,12 @@ public:
 
     // Writing: entries are appended in the order of the calls.
     void addSection(std::string name);
-    void add(std::string key, std::string value);
-    void add(std::string key, int value);
+    void add(const std::string& key, const std::string& value);
+    void add(const std::string& key, int value);
     const std::vector<std::string>& lines() const { return lines_; }
 
 private:
-    void keep(std::string_view section, std::string_view key, std::string value);
+    void keep(std::string_view section, std::string_view key, std::string_view value);
 
     // By section and key in lower case, joined by a line feed (which no name
     // holds): a file of many keys is read in a moment however many values

@@ -91,7 +91,7 @@ TransferResult TransferEngine::write(const Workspace& ws, std::string firstChann
         refused.reason = {IdCannotBeWritten, {describeRefusal(planned.refused)}};
         return refused;
     }
-    const TransferResult written =
+    TransferResult written =
         run(TransferKind::Write, [&](BlockExchange& exchange) { writeRadio(exchange, planned.plan, hooks_.progress); });
     if (!written.succeeded() || !verify_)
         return written;

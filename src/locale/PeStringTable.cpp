@@ -138,7 +138,7 @@ Checked<Headers> readHeaders(const Bytes& file)
         return damaged(IdPePeHeader, IdPeCutShort);
 
     const std::optional<std::uint16_t> magic = optionalSize >= 2 ? file.u16(optional) : std::nullopt;
-    if (magic != Pe32Magic && magic != Pe32PlusMagic)
+    if (!magic || (*magic != Pe32Magic && *magic != Pe32PlusMagic))
         return UserMessage{IdPeUnknownHeader};
     const std::size_t directories = magic == Pe32Magic ? Pe32Directories : Pe32PlusDirectories;
     const std::size_t resource = directories + ResourceDirectory * DataDirectorySize;

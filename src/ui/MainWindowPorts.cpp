@@ -77,6 +77,7 @@ void MainWindow::chooseDevice()
 {
     const std::vector<SerialPortInfo> ports = backend_.ports();
     std::vector<int> comNumbers;
+    comNumbers.reserve(ports.size());
     for (const SerialPortInfo& port : ports)
         comNumbers.push_back(comNumberOf(port, settings_.ports));
     const int com = choices_.port;
