@@ -138,6 +138,7 @@ enum MessageId : int {
     IdPasteNotWord = 378,
     IdPasteBeyondLastChannel = 379,
     IdCopied = 380,
+    IdLastChannelInUse = 383,
     // Bad input: what cannot be saved over, read or used.
     IdNotRegularFile = 400,
     IdStandardInput = 401,

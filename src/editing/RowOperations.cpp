@@ -31,7 +31,38 @@ void RowOperations::deleteChannel()
 {
     if (ws_.edit.CurRow >= 1)
         ws_.table.clearRow(ws_.edit.CurRow);
-    view_.setFrequencyText("");
+    forgetEditedRow();
+}
+
+bool RowOperations::insertChannel()
+{
+    sendallcell(ws_);
+    const int row = ws_.edit.CurRow;
+    if (row < 1)
+        return true;
+    if (ws_.table.isChannel(ChannelCount))
+        return false;
+    ws_.table.clearRow(ChannelCount);
+    for (int r = ChannelCount; r > row; --r)
+        ws_.table.swapRows(r, r - 1);
+    forgetEditedRow();
+    return true;
+}
+
+void RowOperations::removeChannel()
+{
+    const int row = ws_.edit.CurRow;
+    if (row >= 1) {
+        ws_.table.clearRow(row);
+        for (int r = row; r < ChannelCount; ++r)
+            ws_.table.swapRows(r, r + 1);
+    }
+    forgetEditedRow();
+}
+
+void RowOperations::forgetEditedRow()
+{
+    view_.setFrequencyText(ws_.edit.CurRow >= 1 ? ws_.table.cell(ColRxFreq, ws_.edit.CurRow) : "");
     // All three: a mode list left open over the emptied row would write its
     // word back into it on losing the focus.
     view_.hideEditor(Editor::Frequency);

@@ -33,6 +33,8 @@ enum PackId : int {
     IdMenuRedo = 386,
     IdMenuCopyChannels = 387,
     IdMenuPasteChannels = 388,
+    IdMenuInsertChannel = 381,
+    IdMenuRemoveChannel = 382,
     IdButtonSave = 389,
     IdButtonDiscard = 390,
     IdButtonReplace = 391,

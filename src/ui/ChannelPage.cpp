@@ -296,6 +296,22 @@ ChannelPage::ChannelPage(Workspace& ws, QWidget* parent) : QWidget(parent), d(ne
     connect(deleteButton, &QPushButton::clicked, this, [p] { p->rows.deleteChannel(); });
 }
 
+bool ChannelPage::insertChannel()
+{
+    bool inserted = true;
+    d->guarded([this, &inserted] { inserted = d->rows.insertChannel(); });
+    showMarks();
+    emit editEnded();
+    return inserted;
+}
+
+void ChannelPage::removeChannel()
+{
+    d->rows.removeChannel();
+    showMarks();
+    emit editEnded();
+}
+
 ChannelPage::~ChannelPage()
 {
     d->timer.stop();

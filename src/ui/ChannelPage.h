@@ -53,6 +53,12 @@ public:
     // selection, scrolls it into view, closes the editors and ends a
     // selection of channels: where an undo changed the table.
     void showChannel(int row);
+    // The Edit menu's insert and remove at the current channel, shifting the
+    // channels below. Insert is false when channel 199 is in use and would be
+    // pushed out; a value being typed that cannot be committed is reported
+    // (conversionFailed) and then nothing moves.
+    bool insertChannel();
+    void removeChannel();
     // Draws the current channel's mark where CurRow is now and tells
     // currentChannelChanged when it moved (or always, with `retell`).
     void showMarks(bool retell = false);

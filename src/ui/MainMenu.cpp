@@ -73,6 +73,8 @@ MainMenu::MainMenu(QMainWindow& window)
     editMenu->addSeparator();
     copyChannels = addItem(editMenu, "CopyChannels1", "复制信道(&C)");
     pasteChannels = addItem(editMenu, "PasteChannels1", "粘贴信道(&V)");
+    insertChannel = addItem(editMenu, "InsertChannel1", "插入空信道(&I)");
+    removeChannel = addItem(editMenu, "RemoveChannel1", "删除信道并上移(&M)");
     editMenu->addSeparator();
     undo->setShortcut(QKeySequence::Undo);
     // Ctrl+Y as well, where the platform's redo key is another.

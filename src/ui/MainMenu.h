@@ -31,6 +31,8 @@ struct MainMenu {
     QAction* redo;             // 重做(&D), Ctrl+Shift+Z and Ctrl+Y
     QAction* copyChannels;     // 复制信道(&C), Ctrl+C
     QAction* pasteChannels;    // 粘贴信道(&V), Ctrl+V
+    QAction* insertChannel;    // 插入空信道(&I): the channels below move down
+    QAction* removeChannel;    // 删除信道并上移(&M): the channels below move up
     QAction* readRadio;        // 频率读出(&R)
     QAction* writeRadio;       // 频率写入(&W)
     QAction* showChannelPage;  // 信道编辑(&E)

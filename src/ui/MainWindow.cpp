@@ -336,6 +336,20 @@ void MainWindow::pasteChannels()
     }
 }
 
+// On the channel page, where the current channel is seen.
+void MainWindow::insertChannel()
+{
+    pages_->setCurrentIndex(0);
+    if (!channelPage_->insertChannel())
+        showError(UserMessage{IdLastChannelInUse});
+}
+
+void MainWindow::removeChannel()
+{
+    pages_->setCurrentIndex(0);
+    channelPage_->removeChannel();
+}
+
 void MainWindow::connectCommands()
 {
     const MainMenu& m = *menu_;
@@ -369,6 +383,8 @@ void MainWindow::connectCommands()
     connect(m.redo, &QAction::triggered, this, &MainWindow::redo);
     connect(m.copyChannels, &QAction::triggered, this, &MainWindow::copyChannels);
     connect(m.pasteChannels, &QAction::triggered, this, &MainWindow::pasteChannels);
+    connect(m.insertChannel, &QAction::triggered, this, &MainWindow::insertChannel);
+    connect(m.removeChannel, &QAction::triggered, this, &MainWindow::removeChannel);
     connect(m.verifyAfterWrite, &QAction::triggered, this, &MainWindow::setVerifyAfterWrite);
     connect(m.help, &QAction::triggered, this, &MainWindow::showHelp);
     connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);

@@ -92,6 +92,10 @@ public:
     // Clipboard text into consecutive channels from the current one, as one
     // undo step, on the channel page; lines that cannot be pasted are listed.
     void pasteChannels();
+    // An empty channel at the current one, or the current one taken out;
+    // the channels below move down or up.
+    void insertChannel();
+    void removeChannel();
 
     // A line in the status bar, until the next one.
     void showStatus(const QString& text);

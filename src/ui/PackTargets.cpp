@@ -94,6 +94,8 @@ const PackTarget targets[] = {
     {386, W::Main, "Redo1", D::None},
     {387, W::Main, "CopyChannels1", D::None},
     {388, W::Main, "PasteChannels1", D::None},
+    {381, W::Main, "InsertChannel1", D::None},
+    {382, W::Main, "RemoveChannel1", D::None},
     {430, W::Main, "ImportCsv1", D::None},
     {431, W::Main, "ExportCsv1", D::None},
     {432, W::Main, "Print1", D::None},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GridHarness.h"
 
 namespace kd72::testing {
@@ -91,6 +93,68 @@ TEST_F(RowOperationsTest, DeleteEmptiesTheRowAndHidesTheEditors)
     EXPECT_EQ(g.cell(ColNumber, 3), "003");
     EXPECT_EQ(g.cell(ColRxFreq, 4), "436.00000");
     EXPECT_EQ(g.frequency, "");
+    EXPECT_FALSE(g.openEditor());
+}
+
+// Rows `first`..`last` as they stand, to compare after a shift.
+std::vector<RowCells> rows(const ChannelTable& table, int first, int last)
+{
+    std::vector<RowCells> result;
+    for (int row = first; row <= last; ++row) {
+        RowCells cells = table.row(row);
+        cells[ColNumber].clear();  // the number belongs to the place, not the channel
+        result.push_back(cells);
+    }
+    return result;
+}
+
+TEST_F(RowOperationsTest, InsertCommitsTheTypedValueAndShiftsEveryChannelBelowDown)
+{
+    g.putChannel(3, "435.00000");
+    g.putChannel(4, "436.00000");
+    g.putChannel(198, "469.00000");
+    g.clickCell(ColRxFreq, 3);
+    g.ws.table.setCell(ColRxFreq, 3, "437");  // typed, not yet committed
+    const auto below = rows(g.ws.table, 4, 198);
+
+    ASSERT_TRUE(g.rows.insertChannel());
+
+    EXPECT_FALSE(g.ws.table.isChannel(3));
+    EXPECT_EQ(g.cell(ColPower, 3), "");
+    EXPECT_EQ(g.cell(ColNumber, 3), "003");
+    EXPECT_EQ(g.cell(ColRxFreq, 4), "437.00000");
+    EXPECT_EQ(rows(g.ws.table, 5, ChannelCount), below);
+    EXPECT_EQ(g.ws.edit.CurRow, 3);
+    EXPECT_EQ(g.frequency, "");
+    EXPECT_FALSE(g.openEditor());
+}
+
+TEST_F(RowOperationsTest, InsertRefusesToPushChannel199OutOfTheRadio)
+{
+    g.putChannel(3, "435.00000");
+    g.putChannel(ChannelCount, "469.00000");
+    g.clickCell(ColRxFreq, 3);
+    const auto before = rows(g.ws.table, 1, ChannelCount);
+
+    EXPECT_FALSE(g.rows.insertChannel());
+    EXPECT_EQ(rows(g.ws.table, 1, ChannelCount), before);
+}
+
+TEST_F(RowOperationsTest, RemoveTakesTheChannelOutAndShiftsEveryChannelBelowUp)
+{
+    g.putChannel(3, "435.00000");
+    g.putChannel(4, "436.00000");
+    g.putChannel(ChannelCount, "469.00000");
+    g.clickCell(ColPower, 3);
+    const auto below = rows(g.ws.table, 4, ChannelCount);
+
+    g.rows.removeChannel();
+
+    EXPECT_EQ(rows(g.ws.table, 3, ChannelCount - 1), below);
+    EXPECT_FALSE(g.ws.table.isChannel(ChannelCount));
+    EXPECT_EQ(g.cell(ColNumber, ChannelCount), "199");
+    EXPECT_EQ(g.ws.edit.CurRow, 3);
+    EXPECT_EQ(g.frequency, "436.00000");
     EXPECT_FALSE(g.openEditor());
 }
 

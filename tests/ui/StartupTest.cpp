@@ -78,7 +78,8 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         {"Chinese2", "中文(繁體)"}, {"sk1", "蓝色一族"},       {"sk2", "钢板"},
         {"sk3", "咖啡"},           {"H2", "帮助(&H)..."},      {"A1", "关于(&A)..."},
         {"Undo1", "撤销(&U)"},     {"Redo1", "重做(&D)"},     {"CopyChannels1", "复制信道(&C)"},
-        {"PasteChannels1", "粘贴信道(&V)"},
+        {"PasteChannels1", "粘贴信道(&V)"}, {"InsertChannel1", "插入空信道(&I)"},
+        {"RemoveChannel1", "删除信道并上移(&M)"},
         {"ImportCsv1", "导入 CSV(&I)..."}, {"ExportCsv1", "导出 CSV(&X)..."},
         {"Print1", "打印(&P)..."},  {"ExportPdf1", "导出 PDF(&D)..."},
     };
@@ -100,7 +101,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         EXPECT_EQ(menu->title(), QString::fromUtf8(title)) << name;
     }
     // Separators: before Exit, around CSV import and export and before
-    // printing; after undo and redo, after copy and paste, between the radio
+    // printing; after undo and redo, after copy, paste, insert and remove, between the radio
     // and page commands, before "其它功能(&T)".
     auto kinds = [](QMenu* menu) {
         QString shape;
@@ -109,7 +110,7 @@ TEST_F(Startup, MenusCarryTheirCaptionsAndSeparators)
         return shape;
     };
     EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("fefs1")), QStringLiteral("xxx-xx-xx-x"));
-    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xx-xx-xx-x"));
+    EXPECT_EQ(kinds(mainWindow().findChild<QMenu*>("sgse1")), QStringLiteral("xx-xxxx-xx-xx-x"));
 }
 
 TEST_F(Startup, ToolbarHasFiveSquareButtonsAndStatusHasMakerLine)

@@ -77,6 +77,42 @@ TEST_F(Undo, ToggleMoveDeleteAndAutoFillAreStepsOfTheirOwn)
     EXPECT_EQ(cell(ColPower, 3), ws().words.TextHigh);
 }
 
+TEST_F(Undo, InsertAndRemoveShiftTheChannelsBelowInOneStepEach)
+{
+    putChannel(3, "435.00000");
+    putChannel(4, "436.00000");
+    click(ColRxFreq, 3);
+    trigger(mainWindow().menu().insertChannel);
+    EXPECT_EQ(cell(ColRxFreq, 3), "");
+    EXPECT_EQ(cell(ColRxFreq, 4), "435.00000");
+    EXPECT_EQ(cell(ColRxFreq, 5), "436.00000");
+
+    click(ColRxFreq, 4);
+    trigger(mainWindow().menu().removeChannel);
+    EXPECT_EQ(cell(ColRxFreq, 4), "436.00000");
+    EXPECT_EQ(cell(ColRxFreq, 5), "");
+
+    undo();  // the removal
+    EXPECT_EQ(cell(ColRxFreq, 4), "435.00000");
+    EXPECT_EQ(cell(ColRxFreq, 5), "436.00000");
+    undo();  // the insertion
+    EXPECT_EQ(cell(ColRxFreq, 3), "435.00000");
+    EXPECT_EQ(cell(ColRxFreq, 4), "436.00000");
+    EXPECT_EQ(cell(ColRxFreq, 5), "");
+}
+
+TEST_F(Undo, InsertThatWouldPushChannel199OutSaysSoAndChangesNothing)
+{
+    putChannel(3, "435.00000");
+    putChannel(ChannelCount, "469.00000");
+    click(ColRxFreq, 3);
+    trigger(mainWindow().menu().insertChannel);
+    EXPECT_EQ(cell(ColRxFreq, 3), "435.00000");
+    EXPECT_EQ(cell(ColRxFreq, ChannelCount), "469.00000");
+    ASSERT_EQ(errorsShown.size(), 1U);
+    EXPECT_TRUE(errorsShown[0].contains(QString::fromUtf8("信道 199 已在使用"))) << errorsShown[0].toStdString();
+}
+
 TEST_F(Undo, OptionsAndBandsComeBackAsTheyWereWithoutTheirRules)
 {
     OptionsPage& options = mainWindow().optionsPage();
