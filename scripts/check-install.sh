@@ -16,10 +16,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "
 expected=(
   bin/kd72
   share/kd72/Chinese.dll share/kd72/english.dll share/kd72/Taiwan.dll
-  share/kd72/guide/user-guide.en.html share/kd72/guide/user-guide.zh-CN.html
+  share/kd72/guide/user-guide.en.html share/kd72/guide/user-guide.zh-CN.html share/kd72/guide/user-guide.zh-TW.html
   share/applications/org.kd72.Programmer.desktop
   share/metainfo/org.kd72.Programmer.metainfo.xml
   share/doc/kd72/README.md share/doc/kd72/user-guide.en.md share/doc/kd72/user-guide.zh-CN.md
+  share/doc/kd72/user-guide.zh-TW.md
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.kd72.Programmer.png")

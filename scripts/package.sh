@@ -27,6 +27,7 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/kd72 ./usr/share/kd72/Chinese.dll ./usr/share/kd72/english.dll ./usr/share/kd72/Taiwan.dll \
             ./usr/share/kd72/guide/user-guide.en.html ./usr/share/kd72/guide/user-guide.zh-CN.html \
+            ./usr/share/kd72/guide/user-guide.zh-TW.html \
             ./usr/share/applications/org.kd72.Programmer.desktop \
             ./usr/share/metainfo/org.kd72.Programmer.metainfo.xml \
             ./usr/share/icons/hicolor/48x48/apps/org.kd72.Programmer.png ./usr/share/doc/kd72/README.md; do

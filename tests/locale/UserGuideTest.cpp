@@ -48,9 +48,16 @@ TEST_F(UserGuideTest, OpensThePageOfTheDisplayLanguageOrTheClosestThere)
         {2, {"zh-CN", "en"}, "en"},
         {3, {"zh-CN", "en"}, "zh-CN"},
         {3, {"zh-TW", "zh-CN"}, "zh-TW"},
+        {3, {"zh-CN", "en", "zh-TW"}, "zh-TW"},
+        {3, {"en"}, "en"},
+        {1, {"zh-TW", "zh-CN", "en"}, "zh-CN"},
+        {1, {"zh-TW", "en"}, "en"},
+        {2, {"zh-TW", "zh-CN", "en"}, "en"},
         {0, {"zh-CN", "en"}, "zh-CN"},
+        {0, {"zh-TW", "zh-CN", "en"}, "zh-CN"},
         {1, {"en"}, "en"},
         {2, {"zh-CN"}, ""},
+        {2, {"zh-TW"}, ""},
     };
     for (const LanguageCase& c : cases) {
         fs::remove_all(prefix.path() / "share" / "kd72" / "guide");
@@ -73,6 +80,7 @@ TEST_F(UserGuideTest, NoPageAnywhereNamesWhereItWasLookedFor)
 {
     EXPECT_EQ(userGuidePath(bin(), 2), std::nullopt);
     EXPECT_EQ(expectedGuidePath(bin(), 2), page("share/kd72", "en"));
+    EXPECT_EQ(expectedGuidePath(bin(), 3), page("share/kd72", "zh-TW"));
     fs::remove_all(prefix.path() / "share");
     EXPECT_EQ(expectedGuidePath(bin(), 1), page("bin", "zh-CN"));
 }

@@ -54,11 +54,16 @@ TEST_F(Help, OtherwiseTheGuideInTheDisplayLanguage)
     copyShippedPacks();
     const QString chinese = addGuidePage("zh-CN");
     const QString english = addGuidePage("en");
+    const QString traditional = addGuidePage("zh-TW");
     startWindows(backend);
     mainWindow().showHelp();
     mainWindow().selectLanguage(2);
     mainWindow().showHelp();
-    EXPECT_EQ(documentsOpened, (std::vector<QString>{chinese, english}));
+    mainWindow().selectLanguage(3);
+    mainWindow().showHelp();
+    mainWindow().selectLanguage(1);
+    mainWindow().showHelp();
+    EXPECT_EQ(documentsOpened, (std::vector<QString>{chinese, english, traditional, chinese}));
     EXPECT_TRUE(errorsShown.empty());
 }
 
