@@ -6,8 +6,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -52,17 +50,7 @@ QString withSuffix(const QString& path, const QString& suffix)
 }
 
 // The text a label, a check box or a group box shows.
-QString caption(QWidget* window, const char* name)
-{
-    QObject* control = findTarget(window, QString::fromLatin1(name));
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-        return group->title();
-    return {};
-}
+QString caption(QWidget* window, const char* name) { return targetText(findTarget(window, QString::fromLatin1(name))); }
 
 // The options on the sheet, in the order of the options page: each by the
 // control whose caption names it.

@@ -142,6 +142,18 @@ QObject* findTarget(QWidget* window, const QString& name)
     return nullptr;
 }
 
+namespace {
+
+// The tab widget whose page `widget` is: a tab page sits in the tab widget's stack.
+QTabWidget* tabsOf(QWidget* widget)
+{
+    QWidget* stack = widget->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    return tabs && tabs->indexOf(widget) >= 0 ? tabs : nullptr;
+}
+
+}  // namespace
+
 void setTargetText(QObject* target, const QString& text)
 {
     if (auto* menu = qobject_cast<QMenu*>(target))
@@ -159,12 +171,30 @@ void setTargetText(QObject* target, const QString& text)
             widget->setWindowTitle(withoutAccelerator(text));
             return;
         }
-        // A tab page sits in the tab widget's stack.
-        QWidget* stack = widget->parentWidget();
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(widget) >= 0)
+        if (QTabWidget* tabs = tabsOf(widget))
             tabs->setTabText(tabs->indexOf(widget), withoutAccelerator(text));
     }
+}
+
+QString targetText(QObject* target)
+{
+    if (auto* menu = qobject_cast<QMenu*>(target))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(target))
+        return action->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(target))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(target))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(target))
+        return group->title();
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget)
+        return {};
+    if (widget->isWindow())
+        return widget->windowTitle();
+    QTabWidget* tabs = tabsOf(widget);
+    return tabs ? tabs->tabText(tabs->indexOf(widget)) : QString();
 }
 
 void applyPackTexts(const std::function<QString(int id)>& text, const std::array<QWidget*, PackWindowCount>& windows)

@@ -46,5 +46,7 @@ QString withoutAccelerator(QString caption);
 // Sets the text a control shows: an action's or menu's text, a button's or
 // label's text, a group box's title, a tab page's tab text, a window's title.
 void setTargetText(QObject* target, const QString& text);
+// The text a control shows, read where setTargetText puts it; empty for none.
+QString targetText(QObject* target);
 
 }  // namespace kd72::ui

@@ -28,7 +28,7 @@ protected:
     QString text(QWidget* window, const char* name)
     {
         QObject* target = findTarget(window, QString::fromLatin1(name));
-        return target ? shownText(target) : QStringLiteral("<missing>");
+        return target ? targetText(target) : QStringLiteral("<missing>");
     }
 
     FakeBackend backend;

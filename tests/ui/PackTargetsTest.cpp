@@ -29,9 +29,9 @@ TEST_F(PackTargetsTest, EveryTargetShowsItsTextInItsWindow)
             ADD_FAILURE() << target.object << " is no control of " << window->objectName().toStdString();
             continue;
         }
-        EXPECT_TRUE(shownText(control).contains(marker(target.id)))
+        EXPECT_TRUE(targetText(control).contains(marker(target.id)))
             << target.object << " in " << window->objectName().toStdString() << " shows \""
-            << shownText(control).toStdString() << "\", not the text of id " << target.id;
+            << targetText(control).toStdString() << "\", not the text of id " << target.id;
     }
 }
 

@@ -29,31 +29,6 @@
 
 namespace kd72::ui::test {
 
-// The text a control shows where a language pack puts one: a menu's title,
-// an action's, button's or label's text, a group box's title, a window's
-// title or a tab page's tab text.
-inline QString shownText(QObject* control)
-{
-    if (auto* menu = qobject_cast<QMenu*>(control))
-        return menu->title();
-    if (auto* action = qobject_cast<QAction*>(control))
-        return action->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-        return group->title();
-    auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget)
-        return {};
-    if (widget->isWindow())
-        return widget->windowTitle();
-    QWidget* stack = widget->parentWidget();
-    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-    return tabs && tabs->indexOf(widget) >= 0 ? tabs->tabText(tabs->indexOf(widget)) : QString();
-}
-
 // A radio link under the test's control: the port test and the transfer's
 // outcome are set beforehand; a transfer can be held until released.
 class FakeBackend : public TransferBackend {
