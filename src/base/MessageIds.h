@@ -204,6 +204,7 @@ enum MessageId : int {
     IdDialoutHint = 485,
     IdNoPortsFound = 486,
     IdNotPresent = 487,
+    IdSimulatedRadioPort = 499,
     IdChooseDeviceTitle = 489,
     IdChooseDevicePrompt = 490,
     IdComNowUses = 491,

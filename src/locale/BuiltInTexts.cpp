@@ -218,6 +218,7 @@ constexpr BuiltInText Texts[] = {
     {IdDialoutHint, "没有权限的端口：用户必须属于 dialout 组（sudo usermod -aG dialout $USER，然后重新登录）。"},
     {IdNoPortsFound, "没有找到串口。请插上编程线后再试。"},
     {IdNotPresent, "不存在"},
+    {IdSimulatedRadioPort, "模拟对讲机"},
     {IdMenuChooseDevice, "选择设备(&D)..."},
     {IdChooseDeviceTitle, "%1 的设备"},
     {IdChooseDevicePrompt, "选择编程线所在的串口："},

@@ -28,6 +28,7 @@ public:
     void cancel() override { session_.cancel(); }
     TransferResult lastResult() const override { return session_.lastResult(); }
     std::vector<SerialPortInfo> ports() const override { return finder_->ports(); }
+    bool simulatesRadio() const override { return radio_.has_value(); }
 
 private:
     std::unique_ptr<PortFinder> finder_ = systemPortFinder();

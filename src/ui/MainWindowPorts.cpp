@@ -59,6 +59,11 @@ void MainWindow::showPortDevices()
 {
     const std::vector<SerialPortInfo> ports = backend_.ports();
     for (int com = 1; com <= 4; ++com) {
+        if (backend_.simulatesRadio()) {
+            menu_->port[static_cast<std::size_t>(com - 1)]->setText(
+                QStringLiteral("COM(&%1)\t%2").arg(com).arg(qs(messages_.text(IdSimulatedRadioPort))));
+            continue;
+        }
         const ComDevice device = comDevice(settings_.ports[static_cast<std::size_t>(com - 1)], ports);
         QString shown = deviceName(device.device);
         if (device.port) {

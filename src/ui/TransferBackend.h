@@ -37,6 +37,9 @@ public:
     virtual TransferResult lastResult() const = 0;
     // The serial ports present now, for the port menu and its choice of device.
     virtual std::vector<SerialPortInfo> ports() const = 0;
+    // Whether a simulated radio answers on every COM port, whatever device
+    // the settings name for it.
+    virtual bool simulatesRadio() const { return false; }
 };
 
 }  // namespace kd72::ui

@@ -79,6 +79,17 @@ TEST_F(PortMenu, ShowsTheDeviceEachComPortMeansOrThatItIsNotThere)
               QStringLiteral("COM(&1)\tusb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 — ") + QString::fromUtf8("不存在"));
 }
 
+TEST_F(PortMenu, WithTheSimulatedRadioEveryComPortSaysSo)
+{
+    writeComPorts(QString::fromLatin1(FtdiById), pty(), QStringLiteral("/dev/ttyS0"), QString::fromLatin1(Unplugged));
+    backend.simulated = true;
+    startWindows(backend);
+    const QString simulated = QString::fromUtf8("模拟对讲机");
+    EXPECT_EQ(comCaptions(),
+              (QStringList{QStringLiteral("COM(&1)\t") + simulated, QStringLiteral("COM(&2)\t") + simulated,
+                           QStringLiteral("COM(&3)\t") + simulated, QStringLiteral("COM(&4)\t") + simulated}));
+}
+
 TEST_F(PortMenu, CaptionsSpeakTheDisplayLanguage)
 {
     copyShippedPacks();

@@ -83,6 +83,7 @@ public:
     }
     TransferResult lastResult() const override { return result; }
     std::vector<SerialPortInfo> ports() const override { return presentPorts; }
+    bool simulatesRadio() const override { return simulated; }
     void release()
     {
         {
@@ -94,6 +95,7 @@ public:
 
     PortSetup lastSetup;
     std::vector<SerialPortInfo> presentPorts;
+    bool simulated = false;
 
 private:
     std::mutex mutex_;
