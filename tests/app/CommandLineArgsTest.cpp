@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/CommandLineArgs.h"
 #include "base/MessageIds.h"
 
@@ -67,10 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(ParseCommandLineTest, KeepsTheValues)
+CommandLineArgs writeArgs()
 {
-    const auto parsed =
-        parseCommandLine({"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "--verify", "in.r40"});
     CommandLineArgs expected;
     expected.verb = CommandLineArgs::Verb::Write;
     expected.port = "COM3";
@@ -78,13 +80,11 @@ TEST(ParseCommandLineTest, KeepsTheValues)
     expected.password = "123456";
     expected.verify = true;
     expected.file = "in.r40";
-    EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+    return expected;
 }
 
-TEST(ParseCommandLineTest, KeepsTheValuesOfAnImport)
+CommandLineArgs importArgs()
 {
-    const auto parsed =
-        parseCommandLine({"kd72", "import", "--skip-bad", "list.csv", "-o", "out.r40", "--renumber", "--lang", "3"});
     CommandLineArgs expected;
     expected.verb = CommandLineArgs::Verb::Import;
     expected.file = "list.csv";
@@ -92,7 +92,17 @@ TEST(ParseCommandLineTest, KeepsTheValuesOfAnImport)
     expected.language = 3;
     expected.skipBad = true;
     expected.renumber = true;
-    EXPECT_EQ(std::get<CommandLineArgs>(parsed), expected);
+    return expected;
+}
+
+TEST(ParseCommandLineTest, KeepsTheValues)
+{
+    const std::pair<std::vector<std::string>, CommandLineArgs> cases[] = {
+        {{"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "--verify", "in.r40"}, writeArgs()},
+        {{"kd72", "import", "--skip-bad", "list.csv", "-o", "out.r40", "--renumber", "--lang", "3"}, importArgs()},
+    };
+    for (const auto& [words, expected] : cases)
+        EXPECT_EQ(std::get<CommandLineArgs>(parseCommandLine(words)), expected) << words[1];
 }
 
 TEST(ParseCommandLineTest, NamesTheOptionGivenTwice)
