@@ -4,8 +4,11 @@
 # The tests are run from the GCC build (./test.sh); this only compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+launcher=
+if command -v ccache >/dev/null; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 if [ ! -f build-clang/build.ninja ]; then
-  CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_CXX_FLAGS=-Werror >/tmp/kd72-clang-configure.log 2>&1 ||
+  CXX=clang++ cmake -S . -B build-clang -G Ninja $launcher -DCMAKE_CXX_FLAGS=-Werror >/tmp/kd72-clang-configure.log 2>&1 ||
     { cat /tmp/kd72-clang-configure.log; exit 1; }
 fi
 if ! out=$(cmake --build build-clang -- -j"$(nproc)" 2>&1); then

@@ -3,11 +3,14 @@
 # With --progress (./run.sh) it says what it does and shows the build's progress as it goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+launcher=
+if command -v ccache >/dev/null; then launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
 progress=0
 [ "${1:-}" = --progress ] && progress=1
 if [ ! -f build/build.ninja ]; then
   [ $progress = 1 ] && echo "Configuring the build in build/ ..."
-  cmake -S . -B build -G Ninja >/tmp/kd72-configure.log 2>&1 || { cat /tmp/kd72-configure.log; exit 1; }
+  cmake -S . -B build -G Ninja $launcher >/tmp/kd72-configure.log 2>&1 || { cat /tmp/kd72-configure.log; exit 1; }
 fi
 if [ $progress = 1 ]; then
   echo "Building (the first build takes several minutes; later ones only what changed) ..."
