@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the program, saying what it does
 # on the way. Arguments are passed to the program, e.g.  ./run.sh --simulated-radio
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz harnesses with Clang and the sanitizers into build-fuzz/ and
 # runs each for SECONDS (default 60), one after another:
 #

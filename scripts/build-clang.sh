@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything once more with Clang (libstdc++) into build-clang/, with
 # warnings as errors, so that the code stays free of one compiler's habits.
 # The tests are run from the GCC build (./test.sh); this only compiles.

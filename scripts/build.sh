@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds into build/; prints the compiler's output only when the build fails.
 # With --progress (./run.sh) it says what it does and shows the build's progress as it goes.
 set -euo pipefail

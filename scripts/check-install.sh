@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks the tree a desktop
 # expects: the program, its packs and guide in share/kd72, the menu entry,
 # the icons, the AppStream metadata and the documents; then that the

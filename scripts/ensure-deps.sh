@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, once, and any
 # more named as arguments.
 # Quiet when everything is already there; with KD72_PROGRESS=1 (./run.sh)

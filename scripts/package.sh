@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (cpack -G DEB) from build/, checks what it holds
 # and what it depends on, and, where we are root, that `dpkg -i` installs a
 # program that starts (removing the package again afterwards unless it was
