@@ -12,10 +12,13 @@ set -euo pipefail
 
 # libserialport finds the serial ports; cmark-gfm renders the user guide;
 # dpkg-dev and file let cpack compute the Debian package's dependencies;
-# desktop-file-utils and appstream check the desktop entry and the metadata.
+# desktop-file-utils and appstream check the desktop entry and the metadata;
+# scdoc makes the manual page, which man-db and groff-base check; the bash
+# completion goes where bash-completion says and is tested under it.
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev libcsv-dev fonts-wqy-microhei fonts-dejavu-core locales
-          poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream)
+          poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream
+          scdoc man-db groff-base bash-completion)
 # Callers add what only they need, e.g. fuzz/run.sh its libFuzzer runtime.
 packages+=("$@")
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
