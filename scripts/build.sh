@@ -11,7 +11,7 @@ progress=0
 [ "${1:-}" = --progress ] && progress=1
 if [ ! -f build/build.ninja ]; then
   [ $progress = 1 ] && echo "Configuring the build in build/ ..."
-  cmake -S . -B build -G Ninja $launcher >/tmp/kd72-configure.log 2>&1 || { cat /tmp/kd72-configure.log; exit 1; }
+  out=$(cmake -S . -B build -G Ninja $launcher 2>&1) || { printf '%s\n' "$out"; exit 1; }
 fi
 if [ $progress = 1 ]; then
   echo "Building (the first build takes several minutes; later ones only what changed) ..."

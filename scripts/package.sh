@@ -15,7 +15,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 scripts/ensure-deps.sh lintian devscripts
 scripts/build.sh
 echo "Building the Debian package ..."
-(cd build && cpack -G DEB >/tmp/kd72-cpack.log 2>&1) || { cat /tmp/kd72-cpack.log; fail "cpack failed"; }
+out=$(cd build && cpack -G DEB 2>&1) || { printf '%s\n' "$out"; fail "cpack failed"; }
 deb=$(ls -t build/kd72_*.deb | head -n1)
 echo "Made $deb"
 
@@ -68,7 +68,7 @@ fi
 installed_before=0
 dpkg-query -W -f='${Status}' kd72 2>/dev/null | grep -q "install ok installed" && installed_before=1
 echo "Installing it with dpkg -i ..."
-dpkg -i "$deb" >/tmp/kd72-dpkg.log 2>&1 || { cat /tmp/kd72-dpkg.log; fail "dpkg -i failed"; }
+out=$(dpkg -i "$deb" 2>&1) || { printf '%s\n' "$out"; fail "dpkg -i failed"; }
 version=$(/usr/bin/kd72 --version) || fail "the installed kd72 does not start"
 echo "Installed: $version"
 man -w kd72 >/dev/null 2>&1 || fail "man kd72 does not find the installed manual page"
