@@ -21,8 +21,10 @@ if ! runuser -u "$user" -- test -w .; then
   fail "This checkout belongs to $(owner_of .), so $user cannot build in it. Clone it as $user," \
        "or run ${1#./} as $(owner_of .) without sudo."
 fi
-if [ -e build ] && [ -n "$(find build ! -user "$user" -print -quit)" ]; then
-  fail "build/ holds files of $(owner_of "$(find build ! -user "$user" -print -quit)") (an earlier run as root)." \
+foreign=
+[ -e build ] && foreign=$(find build ! -user "$user" -print -quit)
+if [ -n "$foreign" ]; then
+  fail "build/ holds files of $(owner_of "$foreign") (an earlier run as root)." \
        "Give it back to $user first:  sudo chown -R $user: build"
 fi
 echo "Building and running as $user, not as root (sudo was only needed to install packages)."
