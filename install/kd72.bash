@@ -53,7 +53,8 @@ _kd72()
             return ;;
     esac
 
-    local options= input=
+    # The words after the verb; the window's options have no verb before them.
+    local options= input= first=2
     case $verb in
         read) options='--port --single-head --fast --lang -o' ;;
         write) options='--port --single-head --fast --password --verify --strict' input=r40 ;;
@@ -68,14 +69,14 @@ _kd72()
                                          --simulated-radio --help --version' -- "$cur"))
                 return
             fi
-            options='--simulated-radio' ;;
+            options='--simulated-radio' first=1 ;;
     esac
 
     # An option given twice is an error, so only those not on the line yet;
     # the verb's input file likewise once.
     local word i remaining=() given_input=
     for word in $options; do
-        [[ " ${words[*]:2:cword-2} " == *" $word "* ]] || remaining+=("$word")
+        [[ " ${words[*]:first:cword-first} " == *" $word "* ]] || remaining+=("$word")
     done
     if [[ -n $input ]]; then
         for ((i = 2; i < cword; i++)); do

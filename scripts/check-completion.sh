@@ -40,7 +40,8 @@ status=0
 cases=(
   "kd72 |--help --simulated-radio --version export help import pack ports read sim write"
   "kd72 im|import"
-  "kd72 --simulated-radio -|--simulated-radio"
+  "kd72 -|--help --simulated-radio --version"
+  "kd72 --simulated-radio -|"
   "kd72 read --|--fast --lang --port --single-head"
   "kd72 read --port COM1 -o radio.r40 --|--fast --lang --single-head"
   "kd72 read --lang |0 1 2 3"
