@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up cost of a hostile settings file: 1 MB of myini.ini holding about
 // 210,000 keys, every band list claiming 1000 items, so that reading the
 // file looks up some 4,000 values among them. Prints the time readSettings

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads and writes of the simulated radio in virtual time, on both cables and
 // both paces, with faults mixed at random into the radio's answers: replies up
 // to 400 ms late, busy replies, damaged check bytes and stalls in the middle

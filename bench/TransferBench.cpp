@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full read and write of the simulated radio over a pseudo-terminal, as a
 // user would run them: `kd72 sim --pace` on one side, `kd72 read|write` on the
 // other. Prints wall time, the program's CPU time and the ratio to what the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from process start to the main window's first
 # paint, and the resident memory then, over several runs (offscreen).
 # Targets: under 300 ms and under 80 MB.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Channel CSV: every channel an import gives can be written to the radio,
 // and exporting the imported channels and importing them again gives the
 // same channel table.

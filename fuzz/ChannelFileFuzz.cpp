@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Channel files: whatever opens must save, and the saved file must open with
 // the same contents.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Language packs: every text put into messages and captions, and a channel
 // table in the pack's words saved and opened again unchanged.
 

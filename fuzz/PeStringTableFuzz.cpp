@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Language packs made for the Windows program: any bytes give a string
 // table or say why not, and every text taken is UTF-8 within the length cut.
 

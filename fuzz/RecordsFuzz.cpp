@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoders of the radio's records: the first byte chooses one, the rest is
 // the hex text as a reply would bring it. A decoded record encodes to one that
 // stays the same through decoding and encoding again. (The first encoding may

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: whatever it holds, the settings read from it must be
 // written and read back unchanged, since the program rewrites it at exit.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole transfers against the simulated radio in virtual time, every reply
 // mutated as the input says: a read, then a write of what was read. Nothing
 // may crash or hang, whatever the radio answers.

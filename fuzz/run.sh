@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz harnesses with Clang and the sanitizers into build-fuzz/ and
 # runs each for SECONDS (default 60), one after another:
 #
@@ -21,10 +22,9 @@ scripts/ensure-deps.sh libclang-rt-14-dev
 
 build=build-fuzz
 if [ ! -f $build/build.ninja ]; then
-  CXX=clang++ cmake -S . -B $build -G Ninja -DKD72_FUZZ=ON >/tmp/kd72-fuzz-configure.log 2>&1 ||
-    { cat /tmp/kd72-fuzz-configure.log; exit 1; }
+  out=$(CXX=clang++ cmake -S . -B $build -G Ninja -DKD72_FUZZ=ON 2>&1) || { printf '%s\n' "$out"; exit 1; }
 fi
-cmake --build $build -- -j"$(nproc)" >/tmp/kd72-fuzz-build.log 2>&1 || { cat /tmp/kd72-fuzz-build.log; exit 1; }
+out=$(cmake --build $build -- -j"$(nproc)" 2>&1) || { printf '%s\n' "$out"; exit 1; }
 
 found=0
 while read -r name seeds; do

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders one page of the user guide from Markdown into a page of its own:
 #   cmake -DCMARK=… -DINPUT=x.md -DOUTPUT=x.html -DTEMPLATE=guide.html.in -DLANG=en -P RenderGuide.cmake
 # Links to the other pages (user-guide.*.md) become links to their HTML.

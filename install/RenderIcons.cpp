@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's icon into the hicolor theme's sizes for the desktop
 // menu: <folder>/<n>x<n>/apps/kd72.png. Run by the build.
 #include <QGuiApplication>

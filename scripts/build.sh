@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds into build/; prints the compiler's output only when the build fails.
 # With --progress (./run.sh) it says what it does and shows the build's progress as it goes.
 set -euo pipefail
@@ -10,7 +11,7 @@ progress=0
 [ "${1:-}" = --progress ] && progress=1
 if [ ! -f build/build.ninja ]; then
   [ $progress = 1 ] && echo "Configuring the build in build/ ..."
-  cmake -S . -B build -G Ninja $launcher >/tmp/kd72-configure.log 2>&1 || { cat /tmp/kd72-configure.log; exit 1; }
+  out=$(cmake -S . -B build -G Ninja $launcher 2>&1) || { printf '%s\n' "$out"; exit 1; }
 fi
 if [ $progress = 1 ]; then
   echo "Building (the first build takes several minutes; later ones only what changed) ..."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the channel page offscreen into docs/channel-grid.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every file under src/ includes only from its own folder or from
 # a floor below it, as docs/ARCHITECTURE.md lists them. Prints each include
 # that runs up or sideways and exits 1 when there is one.

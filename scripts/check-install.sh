@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks the tree a desktop
 # expects: the program, its packs and guide in share/kd72, the menu entry,
-# the icons, the AppStream metadata and the documents; then that the
-# installed program starts, finds its packs there and keeps its settings in
-# the user's configuration folder.  Run as a test:  scripts/check-install.sh build
+# the icons, the AppStream metadata, the documents, the manual page and
+# the bash completion; then that the installed program starts, finds its
+# packs there and keeps its settings in the user's configuration folder.  Run as a test:  scripts/check-install.sh build
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d)
@@ -20,7 +21,8 @@ expected=(
   share/applications/org.kd72.Programmer.desktop
   share/metainfo/org.kd72.Programmer.metainfo.xml
   share/doc/kd72/README.md share/doc/kd72/user-guide.en.md share/doc/kd72/user-guide.zh-CN.md
-  share/doc/kd72/user-guide.zh-TW.md
+  share/doc/kd72/user-guide.zh-TW.md share/doc/kd72/copyright share/doc/kd72/changelog.gz
+  share/man/man1/kd72.1.gz share/bash-completion/completions/kd72
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.kd72.Programmer.png")
@@ -43,6 +45,8 @@ for page in "$prefix"/share/kd72/guide/*.html; do
   grep -q '</html>' "$page" || fail "$page is not a whole page"
   ! grep -q 'user-guide\.[A-Za-z-]*\.md' "$page" || fail "$page links to Markdown"
 done
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/org.kd72.Programmer.metainfo.xml" ||
+  fail "the AppStream metadata names no licence"
 desktop-file-validate "$prefix/share/applications/org.kd72.Programmer.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/org.kd72.Programmer.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the AppStream metadata is not valid"; }

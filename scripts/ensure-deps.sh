@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, once, and any
-# more named as arguments.
+# more named as arguments: as root directly, as another user through
+# `sudo apt-get`, which asks for that user's password.
 # Quiet when everything is already there; with KD72_PROGRESS=1 (./run.sh)
 # apt-get shows what it unpacks and sets up. The widget tests measure texts, so
 # the fonts they are drawn in are part of the set-up; Clang builds everything
@@ -11,10 +13,13 @@ set -euo pipefail
 
 # libserialport finds the serial ports; cmark-gfm renders the user guide;
 # dpkg-dev and file let cpack compute the Debian package's dependencies;
-# desktop-file-utils and appstream check the desktop entry and the metadata.
+# desktop-file-utils and appstream check the desktop entry and the metadata;
+# scdoc makes the manual page, which man-db and groff-base check; the bash
+# completion goes where bash-completion says and is tested under it.
 packages=(build-essential clang cmake ninja-build pkg-config libgtest-dev googletest
           qt6-base-dev libcsv-dev fonts-wqy-microhei fonts-dejavu-core locales
-          poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream)
+          poppler-utils libserialport-dev cmark-gfm dpkg-dev file desktop-file-utils appstream
+          scdoc man-db groff-base bash-completion)
 # Callers add what only they need, e.g. fuzz/run.sh its libFuzzer runtime.
 packages+=("$@")
 if [ "${KD72_SCREENSHOTS:-0}" = 1 ]; then
@@ -27,21 +32,36 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
   if [ "$(id -u)" -ne 0 ]; then
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Install them as root:  apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "sudo is not installed, so they cannot be installed from your account. As root:" >&2
+      echo "  su -c 'apt-get install --no-install-recommends ${missing[*]}'" >&2
+      exit 1
+    fi
+    echo "These Debian packages are missing: ${missing[*]}"
+    echo "Installing them with sudo apt-get; sudo may ask for your password."
+    as_root=(sudo)
+  else
+    echo "Installing the Debian packages the build needs: ${missing[*]}"
   fi
-  echo "Installing the Debian packages the build needs: ${missing[*]}"
   echo "(the first time this downloads a few hundred megabytes and takes some minutes)"
+  refused() {
+    echo "The packages could not be installed (see above). Ask whoever runs this machine to install them:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  }
+  # Root (a container, CI) gets no questions; sudo does not pass this on,
+  # so a user at a terminal answers whatever apt asks.
   export DEBIAN_FRONTEND=noninteractive
   if [ "${KD72_PROGRESS:-0}" = 1 ]; then
     echo "Updating the package lists ..."
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update -q || refused
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || refused
   else
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    "${as_root[@]}" apt-get update -qq || refused
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || refused
   fi
   echo "Installed."
 fi

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats the C++ sources with .clang-format. With --check it changes
 # nothing and lists the files that are not formatted.
 set -euo pipefail

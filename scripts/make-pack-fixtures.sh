@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the resource-library packs the language pack tests read, from
 # tests/locale/packs/resource-pack.rc, with the MinGW-w64 resource compiler
 # and linker of Debian (binutils-mingw-w64-i686 and -x86-64; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures: docs/*.png of the three pages in Simplified
 # Chinese and the channel page in English, drawn offscreen, and the first
 # page of the printable channel sheet (English), drawn from its PDF by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the checks of .clang-tidy over the program's sources
 # (src/; the tests are left out) and fails when it finds anything. It needs
 # the build folder's compile_commands.json and generated headers, so it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 namespace kd72 {
@@ -197,6 +199,7 @@ enum MessageId : int {
     IdEditImport = 479,
     // Finding the cable, the version and the user guide.
     IdAboutVersion = 480,
+    IdAboutLicence = 497,
     IdPortMayOpen = 481,
     IdPortNoPermission = 482,
     IdPortInUse = 483,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "locale/BuiltInTexts.h"
 
 #include <algorithm>
@@ -211,6 +213,7 @@ constexpr BuiltInText Texts[] = {
     {IdCsvNegativeOffset, "为负数；方向由 Duplex 列给出"},
     {IdEditImport, "导入“%1”"},
     {IdAboutVersion, "版本 %1"},
+    {IdAboutLicence, "依据 GNU GPL 第 3 版或更高版本授权"},
     {IdPortMayOpen, "可以打开"},
     {IdPortNoPermission, "没有权限"},
     {IdPortInUse, "被其他程序占用（进程 %1）"},

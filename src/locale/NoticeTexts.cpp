@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "locale/NoticeTexts.h"
 
 #include "locale/LanguagePack.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/AboutDialog.h"
 
 #include <QLabel>
@@ -23,8 +25,8 @@ struct Line {
 // Filled from the language pack (ids 3 to 6); these are the built-in texts.
 constexpr Line lines[] = {
     {"bsSkinStdLabel3", 32, 249, "KD72 对讲机编程软件"},
-    {"bsSkinStdLabel4", 64, 249, "版本 1.0"},
-    {"bsSkinStdLabel2", 96, 249, "版权所有，保留一切权利。"},
+    {"bsSkinStdLabel4", 64, 249, "适用于 KD72 UHF 手持对讲机"},
+    {"bsSkinStdLabel2", 96, 249, "开源软件，按原样提供，不附带任何担保。"},
     {"bsSkinStdLabel1", 128, 249, "Orvanta"},
 };
 
@@ -46,7 +48,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     version_->setObjectName("AboutVersion");
     version_->setGeometry(8, 104, 121, 20);
     version_->setAlignment(Qt::AlignCenter);
-    setVersionLine(qs(MessageTexts().render({IdAboutVersion, {programVersion()}})));
+    licence_ = new QLabel(this);
+    licence_->setObjectName("AboutLicence");
+    // Under the OK button, across the window: the form's own lines keep their places.
+    licence_->setGeometry(8, 204, 386, 24);
+    licence_->setAlignment(Qt::AlignCenter);
+    showTexts(MessageTexts());
 
     for (const auto& line : lines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), this);
@@ -65,6 +72,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutDialog::setVersionLine(const QString& text) { version_->setText(text); }
+void AboutDialog::showTexts(const MessageTexts& texts)
+{
+    version_->setText(qs(texts.render({IdAboutVersion, {programVersion()}})));
+    licence_->setText(qs(texts.text(IdAboutLicence)));
+}
 
 }  // namespace kd72::ui

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -21,7 +23,6 @@
 
 #include <cstdio>
 
-#include "app/ProgramVersion.h"
 #include "base/MessageIds.h"
 #include "base/NumberText.h"
 #include "editing/ChannelClipboard.h"
@@ -740,7 +741,7 @@ void MainWindow::tellRefusedWords(const std::string& packFile, const std::vector
 void MainWindow::applyTexts(const std::function<QString(int id)>& text)
 {
     applyPackTexts(text, {this, about_, transfer_, message_});
-    about_->setVersionLine(qs(messages_.render({IdAboutVersion, {programVersion()}})));
+    about_->showTexts(messages_);
     channelPage_->retranslate();
     transfer_->setCancelCaption(text(IdCancelTransfer));
     toolbar_->newButton->setToolTip(withoutAccelerator(menu_->newTable->text()));

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands that take channels in and out of the program:
 // CSV import and export, printing and the PDF of the channel sheet.
 

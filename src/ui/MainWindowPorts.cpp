@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's commands that say which device each COM port means:
 // the devices in the port menu, choosing one, and the one USB adapter
 // offered when a COM port's device is missing.

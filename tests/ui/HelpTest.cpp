@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -5,6 +7,7 @@
 #include "WindowFixture.h"
 #include "app/ProgramVersion.h"
 #include "base/MessageIds.h"
+#include "locale/LanguagePack.h"
 #include "locale/MessageTexts.h"
 #include "ui/AboutDialog.h"
 
@@ -90,15 +93,47 @@ TEST_F(Help, AGuideTheDesktopCannotShowIsTold)
         << errorsShown[0].toStdString();
 }
 
-TEST_F(Help, AboutShowsTheVersionInTheDisplayLanguage)
+TEST_F(Help, AboutShowsTheVersionAndTheLicenceInTheDisplayLanguage)
 {
+    struct Case {
+        int language;
+        const char* version;
+        const char* licence;
+    };
+    const Case cases[] = {
+        {1, "版本 ", "依据 GNU GPL 第 3 版或更高版本授权"},
+        {2, "Version ", "Licensed under the GNU GPL, version 3 or later"},
+        {3, "版本 ", "依據 GNU GPL 第 3 版或更新版本授權"},
+    };
     copyShippedPacks();
     startWindows(backend);
     auto* version = windows->aboutDialog().findChild<QLabel*>("AboutVersion");
+    auto* licence = windows->aboutDialog().findChild<QLabel*>("AboutLicence");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->text(), QString::fromUtf8("版本 ") + QLatin1String(programVersion()));
-    mainWindow().selectLanguage(2);
-    EXPECT_EQ(version->text(), QStringLiteral("Version ") + QLatin1String(programVersion()));
+    ASSERT_NE(licence, nullptr);
+    for (const Case& c : cases) {
+        mainWindow().selectLanguage(c.language);
+        EXPECT_EQ(version->text(), QString::fromUtf8(c.version) + QLatin1String(programVersion()));
+        EXPECT_EQ(licence->text(), QString::fromUtf8(c.licence)) << "language " << c.language;
+    }
+}
+
+// Without a pack the About box says what the Chinese pack says: nothing in
+// it may contradict the licence.
+TEST_F(Help, AboutWithoutPacksShowsTheChinesePacksLines)
+{
+    startWindows(backend);
+    const auto chinese = LanguagePack::load(KD72_SOURCE_DIR "/packs", "Chinese");
+    ASSERT_TRUE(chinese);
+    const std::pair<int, const char*> lines[] = {
+        {3, "bsSkinStdLabel3"}, {4, "bsSkinStdLabel4"}, {5, "bsSkinStdLabel2"}, {6, "bsSkinStdLabel1"}};
+    for (const auto& [id, name] : lines) {
+        auto* label = windows->aboutDialog().findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text().toStdString(), chinese->text(id)) << "text " << id;
+    }
+    EXPECT_EQ(windows->aboutDialog().findChild<QLabel*>("AboutLicence")->text().toStdString(),
+              chinese->text(IdAboutLicence));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "EditingFixture.h"
 #include "base/MessageIds.h"
 #include "locale/PackIds.h"
