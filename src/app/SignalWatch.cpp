@@ -14,6 +14,8 @@ sigset_t stopSignals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    // A closed terminal ends the program as Ctrl-C does.
+    sigaddset(&set, SIGHUP);
     return set;
 }
 

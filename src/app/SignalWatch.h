@@ -6,7 +6,7 @@
 
 namespace kd72 {
 
-// Turns SIGINT and SIGTERM into a call of `onSignal` on a thread of its own,
+// Turns SIGINT, SIGTERM and SIGHUP into a call of `onSignal` on a thread of its own,
 // so a transfer can be cancelled cleanly instead of the program dying with
 // the radio in programming mode. Construct it before starting other threads.
 class SignalWatch {

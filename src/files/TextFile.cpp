@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "base/MessageIds.h"
-#include "files/FileBytes.h"
 #include "files/Gbk.h"
+#include "files/SafeSave.h"
 #include "files/Utf8.h"
 
 namespace kd72 {

@@ -6,6 +6,7 @@
 
 #include "base/MessageIds.h"
 #include "files/FileBytes.h"
+#include "files/SafeSave.h"
 #include "files/TextFile.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace kd72::ui {
+
+class MainWindow;
+class RecoveryKeeper;
+
+// How the window's program ends other than by closing its window. Before a
+// logout the session manager's request asks the usual question about
+// unsaved changes. SIGTERM, SIGHUP and SIGINT write the recovery copy, cancel
+// a running transfer (its end of link goes out, the port is released) and
+// end the program. One at a time: it owns the signals while it lives.
+class SessionEnd : public QObject {
+    Q_OBJECT
+public:
+    SessionEnd(MainWindow& window, RecoveryKeeper& keeper);
+    ~SessionEnd() override;
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+
+private:
+    void signalled();
+    void commitData(QSessionManager& manager);
+
+    MainWindow& window_;
+    RecoveryKeeper& keeper_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace kd72::ui
