@@ -28,7 +28,7 @@ QString shownTime(std::time_t written)
 
 RecoveryKeeper::RecoveryKeeper(MainWindow& window, Workspace& ws, ModalSteps steps, const std::string& folder,
                                std::chrono::milliseconds delay)
-    : QObject(&window), window_(window), ws_(ws), steps_(std::move(steps)), copies_(folder, ::getpid())
+    : window_(window), ws_(ws), steps_(std::move(steps)), copies_(folder, ::getpid())
 {
     timer_.setSingleShot(true);
     timer_.setInterval(delay);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SessionEnd.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSessionManager>
@@ -36,7 +35,8 @@ void onSignal(int)
 
 }  // namespace
 
-SessionEnd::SessionEnd(MainWindow& window, RecoveryKeeper& keeper) : window_(window), keeper_(keeper)
+SessionEnd::SessionEnd(MainWindow& window, RecoveryKeeper& keeper, std::function<void()> end)
+    : window_(window), keeper_(keeper), end_(std::move(end))
 {
     if (::pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC) == 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -69,10 +69,13 @@ void SessionEnd::signalled()
     keeper_.keepNow();
     TransferDialog& transfer = window_.transferDialog();
     if (!transfer.transferRunning()) {
-        QCoreApplication::quit();
+        end_();
         return;
     }
-    connect(&transfer, &TransferDialog::transferFinished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Cancelled, the transfer sends its end of link; the program ends after it.
+    connect(
+        &transfer, &TransferDialog::transferFinished, this, [this] { end_(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     transfer.closeButton().click();
 }
 

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSessionManager;
 class QSocketNotifier;
 
@@ -19,7 +21,8 @@ class RecoveryKeeper;
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
-    SessionEnd(MainWindow& window, RecoveryKeeper& keeper);
+    // `end` ends the program (QCoreApplication::quit).
+    SessionEnd(MainWindow& window, RecoveryKeeper& keeper, std::function<void()> end);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
@@ -30,6 +33,7 @@ private:
 
     MainWindow& window_;
     RecoveryKeeper& keeper_;
+    std::function<void()> end_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

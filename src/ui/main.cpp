@@ -115,7 +115,7 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     // Unsaved changes outlive a crash, a kill and the end of the session.
     RecoveryKeeper keeper(windows.mainWindow(), windows.workspace(), ModalSteps::real(),
                           kd72::recoveryFolder(std::getenv));
-    const SessionEnd sessionEnd(windows.mainWindow(), keeper);
+    const SessionEnd sessionEnd(windows.mainWindow(), keeper, &QCoreApplication::quit);
     windows.mainWindow().show();
     // Once the window is up, in its language: what an earlier run left unsaved.
     QTimer::singleShot(0, &keeper, &RecoveryKeeper::offerLeftBehind);

@@ -83,8 +83,7 @@ TEST_F(ChannelExchangeTest, ImportOntoAnExistingFileKeepsItsSetUp)
 
     // --replace writes the file a new import writes.
     ASSERT_EQ(run({"import", path("plan.csv"), "-o", path("new.r40")}), 0) << contents(path("run.err"));
-    ASSERT_EQ(run({"import", path("plan.csv"), "-o", path("copy.r40"), "--replace"}), 0)
-        << contents(path("run.err"));
+    ASSERT_EQ(run({"import", path("plan.csv"), "-o", path("copy.r40"), "--replace"}), 0) << contents(path("run.err"));
     EXPECT_EQ(contents(path("copy.r40")), contents(path("new.r40")));
     EXPECT_NE(lineOf(contents(path("copy.r40")), "Squelch "), "Squelch 7 7");
 }
@@ -154,9 +153,9 @@ TEST_F(ChannelExchangeTest, OutputOntoItsOwnInputIsRefusedWhateverItsName)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runShell(c.command, path("run.err")), 2) << c.command;
-        EXPECT_NE(contents(path("run.err"))
-                      .find("The output \"" + c.output + "\" is the input \"" + c.input + "\" itself"),
-                  std::string::npos)
+        EXPECT_NE(
+            contents(path("run.err")).find("The output \"" + c.output + "\" is the input \"" + c.input + "\" itself"),
+            std::string::npos)
             << contents(path("run.err"));
         EXPECT_EQ(contents(path("radio.r40")), r40) << c.command;
         EXPECT_EQ(contents(path("list.csv")), csv) << c.command;
@@ -204,8 +203,7 @@ TEST_F(CommandLineTest, CellTheRadioCannotTakeIsAFileErrorFoundBeforeThePort)
 
 TEST_F(ChannelExchangeTest, ControlCharactersFromAFileAreShownEscaped)
 {
-    std::ofstream(path("list.csv"), std::ios::binary)
-        << "Frequency\r\n\x1B[2J435\r\n43" << '\0' << "5\r\n";
+    std::ofstream(path("list.csv"), std::ios::binary) << "Frequency\r\n\x1B[2J435\r\n43" << '\0' << "5\r\n";
     EXPECT_EQ(run({"import", path("list.csv"), "-o", path("x.r40")}), 2);
     const std::string said = contents(path("run.err"));
     EXPECT_NE(said.find("line 2, Frequency \"\\x1B[2J435\": not a number"), std::string::npos) << said;
@@ -219,7 +217,8 @@ TEST_F(CommandLineTest, LostOutputFailsTheCommand)
     std::ofstream(path("x.r40"), std::ios::binary)
         << channelFileWith(1, [](Workspace& ws) { putChannel(ws, 1, "435.00000"); });
     const std::string kd72 = "exec '" + program + "' ";
-    for (const std::string& command : {kd72 + "ports", kd72 + "--version", kd72 + "export '" + path("x.r40") + "' -o -"}) {
+    for (const std::string& command :
+         {kd72 + "ports", kd72 + "--version", kd72 + "export '" + path("x.r40") + "' -o -"}) {
         EXPECT_EQ(runShell(command + " > /dev/full", path("run.err")), 1) << command;
         EXPECT_EQ(contents(path("run.err")), "无法写出输出：" + std::generic_category().message(ENOSPC) + "\n")
             << command;
@@ -231,7 +230,8 @@ TEST_F(CommandLineTest, ReadChecksWhereItWillSaveBeforeTheRadio)
 {
     std::ofstream(path("file"), std::ios::binary) << "x";
     fs::create_directory(path("folder"));
-    for (const std::string& target : {path("missing/x.r40"), path("file/x.r40"), path("folder"), std::string("/dev/null")}) {
+    for (const std::string& target :
+         {path("missing/x.r40"), path("file/x.r40"), path("folder"), std::string("/dev/null")}) {
         EXPECT_EQ(run({"read", "--port", path("no-such-port"), "-o", target}), 1) << target;
         EXPECT_TRUE(contents(path("run.err")).starts_with("无法保存信道文件\n  无法保存“" + target + "”："))
             << contents(path("run.err"));

@@ -173,6 +173,18 @@ TEST_F(OutOfBand, WriteAsksWithTheListAndCancelSendsNothing)
     EXPECT_EQ(backend.runs, 0);
 }
 
+TEST_F(OutOfBand, BandThatCannotBeReadIsToldBeforeAWrite)
+{
+    ws().bands.selectEqualOrAppend(BandList::Band1Rx, "");
+    confirmAnswer = QDialog::Rejected;
+    mainWindow().writeRadio();
+    ASSERT_EQ(messagesShown.size(), 1u);
+    EXPECT_EQ(messagesShown[0],
+              QString::fromStdString(notices().ConfirmTitle) +
+                  QString::fromUtf8("|当前频段“”无法读取，无法检查频率是否超出频段。仍要写入对讲机吗？"));
+    EXPECT_EQ(backend.runs, 0);
+}
+
 TEST_F(OutOfBand, WriteAnywayGoesOn)
 {
     mainWindow().writeRadio();
