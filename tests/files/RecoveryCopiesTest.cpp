@@ -38,7 +38,8 @@ TEST(RecoveryCopies, KeepsTheSetUpAsAChannelFileUntilDiscarded)
     RecoveryCopies copies(recovery, 4321);
     Workspace ws;
     ws.language = 1;
-    ws.table.setRow(3, {"", "435.00000", "禁用", "435.00000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
+    ws.table.setRow(3,
+                    {"", "435.00000", "禁用", "435.00000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
     ws.options.programSelect(OptionBox::Squelch, 7);
 
     ASSERT_FALSE(copies.keep(ws));
@@ -62,8 +63,8 @@ TEST(RecoveryCopies, OffersTheCopiesOfProgramsThatEndedNewestFirst)
     const TempFolder folder;
     const long ended = endedProgram();
     const std::map<std::string, int> files = {
-        {"unsaved-" + std::to_string(ended) + ".r40", 60},  // an hour old
-        {"unsaved-777.r40", 0},                             // this program's number, from an earlier run
+        {"unsaved-" + std::to_string(ended) + ".r40", 60},     // an hour old
+        {"unsaved-777.r40", 0},                                // this program's number, from an earlier run
         {"unsaved-" + std::to_string(getppid()) + ".r40", 0},  // a program still running
         {"unsaved-x.r40", 0},
         {"notes.r40", 0},

@@ -47,7 +47,10 @@ protected:
     }
 
     bool copyExists() { return QFile::exists(QString::fromStdString(keeper->copyPath())); }
-    bool copyAppears() { return QTest::qWaitFor([this] { return copyExists(); }, 5000); }
+    bool copyAppears()
+    {
+        return QTest::qWaitFor([this] { return copyExists(); }, 5000);
+    }
 
     // A copy left by a program that has ended, holding channel 9 at 436 MHz.
     QString leftCopy()
@@ -55,7 +58,8 @@ protected:
         Workspace left;
         left.language = ws().language;
         left.words = ws().words;
-        left.table.setRow(9, {"", "436.00000", "禁用", "436.00000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
+        left.table.setRow(
+            9, {"", "436.00000", "禁用", "436.00000", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
         RecoveryCopies copies(folder, endedProgram());
         EXPECT_FALSE(copies.keep(left));
         return QString::fromStdString(copies.path());
@@ -110,7 +114,8 @@ TEST_F(Recovery, NextStartOffersWhatAnEndedProgramLeft)
         questionsAsked.clear();
         keeper->offerLeftBehind();
         ASSERT_EQ(questionsAsked.size(), 1u) << c.name;
-        EXPECT_TRUE(questionsAsked[0].endsWith(QString::fromUtf8("|要恢复 ") + time + QString::fromUtf8(" 时未保存的信道吗？")))
+        EXPECT_TRUE(
+            questionsAsked[0].endsWith(QString::fromUtf8("|要恢复 ") + time + QString::fromUtf8(" 时未保存的信道吗？")))
             << questionsAsked[0].toStdString() << " at " << time.toStdString();
         EXPECT_EQ(ws().table.cell(ColRxFreq, 9) == "436.00000", c.recovered) << c.name;
         EXPECT_EQ(mainWindow().hasUnsavedChanges(), c.recovered) << c.name;
