@@ -190,6 +190,17 @@ void keepOwnerAndMode(int fd, const struct stat& replaced)
     ::fchmod(fd, replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX));
 }
 
+// The folder the new file goes into. One the user may write to but not
+// list is still a folder to save in: then only what killed saves left there
+// is not looked for.
+int openFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
 std::optional<UserMessage> checkSaveTarget(const std::string& path)
@@ -221,7 +232,7 @@ std::optional<UserMessage> writeFileAtomically(const std::string& path, std::str
     const fs::path& target = std::get<fs::path>(resolved);
     const std::string name = target.filename().string();
 
-    const Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(openFolder(folderOf(target)));
     if (!folder)
         return failed(UserMessage{IdNoFileInFolder, {systemReason(errno)}});
     struct stat replaced {};

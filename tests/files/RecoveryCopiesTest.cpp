@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,24 +10,16 @@
 #include "files/ChannelFile.h"
 #include "files/RecoveryCopies.h"
 #include "model/Workspace.h"
+#include "support/EndedProgram.h"
 #include "support/TempFolder.h"
 
 namespace kd72 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::endedProgram;
 using test::TempFolder;
 using test::writeBytes;
-
-// The number of a program that has ended.
-long endedProgram()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 TEST(RecoveryCopies, KeepsTheSetUpAsAChannelFileUntilDiscarded)
 {

@@ -17,6 +17,7 @@
 #include "link/PortName.h"
 #include "link/PosixSerialLine.h"
 #include "link/PtyServer.h"
+#include "support/EndedProgram.h"
 #include "support/MessagePrinting.h"
 
 namespace kd72 {
@@ -53,16 +54,6 @@ protected:
 
     void writeLock(long pid) { std::ofstream(dir / "LCK..ttyUSB9") << "      " << pid << "\n"; }
 
-    // The PID of a process that has ended.
-    static long deadPid()
-    {
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(0);
-        waitpid(child, nullptr, 0);
-        return child;
-    }
-
     fs::path dir;
 };
 
@@ -76,7 +67,7 @@ TEST_F(LockDirTest, LiveHolderKeepsThePort)
 
 TEST_F(LockDirTest, StaleLockIsTakenOverAndOursGoesOnRelease)
 {
-    writeLock(deadPid());
+    writeLock(test::endedProgram());
     PortLock lock("/dev/ttyUSB9", dir.string());
     EXPECT_EQ(lock.acquire(), std::nullopt);
     std::ifstream file(dir / "LCK..ttyUSB9");
@@ -118,7 +109,7 @@ TEST_F(LockDirTest, LockFileWithoutAPidIsTakenOverOnlyOnceItIsOld)
 // Programs that all find the same stale lock at once: exactly one gets the port.
 TEST_F(LockDirTest, ProgramsStartedTogetherOnAStaleLockGetThePortOnce)
 {
-    writeLock(deadPid());
+    writeLock(test::endedProgram());
     int start[2];
     ASSERT_EQ(pipe(start), 0);
     std::vector<pid_t> programs;

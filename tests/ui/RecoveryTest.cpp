@@ -4,14 +4,13 @@
 #include <QTest>
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 
 #include "EditingFixture.h"
 #include "files/ChannelFile.h"
 #include "files/RecoveryCopies.h"
+#include "support/EndedProgram.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/SessionEnd.h"
 
@@ -19,16 +18,7 @@ namespace kd72::ui::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The number of a program that has ended.
-long endedProgram()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
+using kd72::test::endedProgram;
 
 // The window with a recovery folder of its own, kept 50 ms after a change.
 class Recovery : public EditingFixture {
