@@ -45,8 +45,10 @@ SessionEnd::SessionEnd(MainWindow& window, RecoveryKeeper& keeper, std::function
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (const int number : EndSignals)
-            sigaction(number, &action, nullptr);
+        // A signal the program was started to ignore (nohup) stays ignored.
+        for (std::size_t i = 0; i < EndSignals.size(); ++i)
+            if (sigaction(EndSignals[i], nullptr, &previous_[i]) == 0 && previous_[i].sa_handler != SIG_IGN)
+                sigaction(EndSignals[i], &action, nullptr);
     }
     // Called while the session manager waits: the answer must come at once.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData, Qt::DirectConnection);
@@ -54,8 +56,9 @@ SessionEnd::SessionEnd(MainWindow& window, RecoveryKeeper& keeper, std::function
 
 SessionEnd::~SessionEnd()
 {
-    for (const int number : EndSignals)
-        signal(number, SIG_DFL);
+    if (notifier_)
+        for (std::size_t i = 0; i < EndSignals.size(); ++i)
+            sigaction(EndSignals[i], &previous_[i], nullptr);
     delete notifier_;
     for (int& fd : signalPipe)
         if (fd >= 0)

@@ -3,6 +3,9 @@
 
 #include <QObject>
 
+#include <signal.h>
+
+#include <array>
 #include <functional>
 
 class QSessionManager;
@@ -17,7 +20,8 @@ class RecoveryKeeper;
 // logout the session manager's request asks the usual question about
 // unsaved changes. SIGTERM, SIGHUP and SIGINT write the recovery copy, cancel
 // a running transfer (its end of link goes out, the port is released) and
-// end the program. One at a time: it owns the signals while it lives.
+// end the program; one the program was started to ignore stays ignored. One
+// at a time: it owns the signals while it lives.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +39,7 @@ private:
     RecoveryKeeper& keeper_;
     std::function<void()> end_;
     QSocketNotifier* notifier_ = nullptr;
+    std::array<struct sigaction, 3> previous_{};  // what SIGTERM, SIGHUP and SIGINT did before
 };
 
 }  // namespace kd72::ui
