@@ -201,6 +201,17 @@ int openFolder(const fs::path& folder)
     return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+// Why no new file can be made in `folder` (the system's error number), or 0.
+int folderRefusal(const fs::path& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return errno;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 std::optional<UserMessage> checkSaveTarget(const std::string& path)
@@ -208,16 +219,7 @@ std::optional<UserMessage> checkSaveTarget(const std::string& path)
     auto resolved = saveTarget(path);
     if (auto* refused = std::get_if<MessageArgument>(&resolved))
         return UserMessage{IdFileNotSaved, {path, std::move(*refused)}};
-    const fs::path folder = folderOf(std::get<fs::path>(resolved));
-    struct stat status {};
-    int error = 0;
-    if (::stat(folder.c_str(), &status) != 0)
-        error = errno;
-    else if (!S_ISDIR(status.st_mode))
-        error = ENOTDIR;
-    else if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        error = errno;
-    if (error != 0)
+    if (const int error = folderRefusal(folderOf(std::get<fs::path>(resolved))))
         return UserMessage{IdFileNotSaved, {path, UserMessage{IdNoFileInFolder, {systemReason(error)}}}};
     return std::nullopt;
 }
