@@ -294,5 +294,20 @@ TEST_F(CommandLineTest, HangUpDuringATransferEndsTheLinkAndLeavesNoLock)
     EXPECT_EQ(image->read(channelAddress(1), 4), (Bytes{0x43, 0x50, 0x00, 0x00}));
 }
 
+// Started to ignore hang-ups (nohup), a transfer goes on when the terminal
+// closes; Ctrl-C still cancels it.
+TEST_F(CommandLineTest, HangUpIgnoredFromTheStartLeavesTheTransferRunning)
+{
+    const std::string pty = startSim({"--pace"});
+    ASSERT_TRUE(pty.starts_with("/dev/")) << pty;
+    ChildProcess reader({"/bin/sh", "-c", "trap '' HUP; exec '" + program + "' read --port " + pty + " -o x.r40"},
+                        path("run.err"));
+    std::this_thread::sleep_for(1000ms);
+    reader.signal(SIGHUP);
+    EXPECT_FALSE(reader.wait(1000ms)) << contents(path("run.err"));
+    reader.signal(SIGINT);
+    EXPECT_EQ(reader.wait(5s), 1);
+}
+
 }  // namespace
 }  // namespace kd72
