@@ -136,7 +136,7 @@ TEST_F(Recovery, HangUpDuringATransferCancelsItBeforeTheProgramEnds)
     backend.holdUntilReleased = true;
     onModal = runOneTransfer([&](TransferDialog&) {
         ::raise(SIGHUP);
-        QTest::qWaitFor([this] { return backend.cancels > 0; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return backend.cancels > 0; }, 5000));
         EXPECT_EQ(ended, 0) << "not while the transfer runs";
     });
     mainWindow().readRadio();
