@@ -114,6 +114,7 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     const TransferHooks hooks{[](const std::function<void()>& step) { step(); },
                               [&bar](int count) { bar.show(count); }};
     if (stopped) {
+        session.close();
         say(texts.text(IdTransferCancelled), "");
         return false;
     }
