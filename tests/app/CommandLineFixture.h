@@ -44,7 +44,12 @@ protected:
         program = (dir / "kd72").string();
         fs::copy_file(KD72_BINARY, program);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    // The simulated radio ends first: it may be saving its image into the folder.
+    void TearDown() override
+    {
+        sim.reset();
+        fs::remove_all(dir);
+    }
 
     std::string path(const char* name) const { return (dir / name).string(); }
 
