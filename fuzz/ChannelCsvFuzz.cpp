@@ -5,6 +5,7 @@
 // same channel table.
 
 #include "RoundTrip.h"
+#include "base/MessageIds.h"
 #include "codec/ChannelRecord.h"
 #include "files/ChannelCsv.h"
 
@@ -44,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail("imported channels cannot be exported");
         Workspace again = englishWithBand();
         const auto reread = readChannelCsv(std::get<std::string>(exported), again, false);
+        // A list without a usable line exports as its header alone, which holds no channel.
+        if (imported->channels.empty()) {
+            const auto* refused = std::get_if<UserMessage>(&reread);
+            if (!refused || refused->id != IdCsvNoChannels)
+                fuzz::fail("an export without channels imports");
+            continue;
+        }
         const auto* back = std::get_if<CsvImport>(&reread);
         if (!back || !back->unusable.empty())
             fuzz::fail("an export does not import");

@@ -12,16 +12,20 @@
 #include <optional>
 #include <vector>
 
+#include "app/ChannelListCommands.h"
 #include "app/CommandLineArgs.h"
 #include "app/CommandLineTexts.h"
+#include "app/CommandSupport.h"
+#include "app/OutputCheck.h"
 #include "app/PortsReport.h"
 #include "app/ProgressBar.h"
 #include "app/SignalWatch.h"
 #include "app/Usage.h"
 #include "base/MessageIds.h"
-#include "files/ChannelCsv.h"
 #include "files/ChannelFile.h"
+#include "files/ChannelFileLayout.h"
 #include "files/FileBytes.h"
+#include "files/SafeSave.h"
 #include "files/SettingsFile.h"
 #include "link/PortAccess.h"
 #include "link/PortFinder.h"
@@ -42,75 +46,35 @@ namespace kd72 {
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
-
-void say(const std::string& headline, const std::string& detail)
+// The line of the channel file `path` that gave the band in force.
+UserMessage bandLine(const std::string& path, const Workspace& ws)
 {
-    std::fprintf(stderr, "%s\n", headline.c_str());
-    if (!detail.empty())
-        std::fprintf(stderr, "  %s\n", detail.c_str());
+    const BandList list = bandListInForce(ws.options);
+    const auto line = std::find_if(headerLines.begin(), headerLines.end(),
+                                   [list](const HeaderLine& header) { return header.target == HeaderTarget(list); });
+    return {IdBandLine, {inputName(path), line->number, std::string(line->key.substr(0, line->key.size() - 1))}};
 }
 
-void say(const std::string& headline, const std::vector<UserMessage>& details, const CommandLineTexts& texts)
+// Before a write of the channel file `path`: a band in force that cannot be
+// read, or the frequencies outside it, on standard error. Returns false when
+// they refuse the write (--strict): what cannot be checked is refused too.
+bool checkBand(const Workspace& ws, const std::string& path, const CommandLineArgs& args, const CommandLineTexts& texts)
 {
-    std::fprintf(stderr, "%s\n", headline.c_str());
-    for (const UserMessage& detail : details)
-        std::fprintf(stderr, "  %s\n", texts.render(detail).c_str());
-}
-
-// Before a write: the frequencies outside the band in force, on standard
-// error. Returns false when they refuse the write (--strict).
-bool checkBand(const Workspace& ws, const CommandLineArgs& args, const CommandLineTexts& texts)
-{
-    const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws);
-    if (outside.empty())
-        return true;
-    std::vector<UserMessage> lines;
-    lines.reserve(outside.size());
-    for (const OutOfBandFrequency& frequency : outside)
-        lines.push_back(describeOutOfBand(frequency));
-    say(texts.render({IdOutOfBandWarning, {ws.bandTextInForce()}}), lines, texts);
+    if (!readBandLimits(ws.bandTextInForce())) {
+        say(texts.render({IdBandUnreadable, {bandLine(path, ws), ws.bandTextInForce()}}), "");
+    } else {
+        const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws);
+        if (outside.empty())
+            return true;
+        std::vector<UserMessage> lines;
+        lines.reserve(outside.size());
+        for (const OutOfBandFrequency& frequency : outside)
+            lines.push_back(describeOutOfBand(frequency));
+        say(texts.render({IdOutOfBandWarning, {ws.bandTextInForce()}}), lines, texts);
+    }
     if (args.strict)
         say(texts.text(IdStrictRefusal), "");
     return !args.strict;
-}
-
-// The language a file is written in: --lang, else the user's display language.
-int fileLanguage(const CommandLineArgs& args, const Settings& settings)
-{
-    return args.language.value_or(settings.lang >= 1 && settings.lang <= 3 ? settings.lang : 1);
-}
-
-// What messages call an input: its path, or standard input for "-".
-MessageArgument inputName(const std::string& path)
-{
-    return path == "-" ? MessageArgument(UserMessage{IdStandardInput}) : MessageArgument(path);
-}
-
-// Reads an input once, so that a pipe or standard input ("-") works as a file does.
-std::optional<UserMessage> readInput(const std::string& path, std::size_t maxBytes, std::string& bytes)
-{
-    return path == "-" ? readStandardInput(maxBytes, bytes) : readFileBytes(path, maxBytes, bytes);
-}
-
-// A workspace in `language` with the band lists the user had. Says which
-// words of the language's pack are not used.
-std::unique_ptr<Workspace> makeWorkspace(const Settings& settings, int language, const std::string& programDir,
-                                         const CommandLineTexts& texts)
-{
-    auto ws = std::make_unique<Workspace>(settings.defaultPassword);
-    ws->language = language;
-    ws->words = Vocabulary::forLanguage(language);
-    if (auto pack = LanguagePack::load(programDir, packNameAtStart(language)))
-        for (const UserMessage& refused : applyPack(*pack, *ws))
-            std::fprintf(stderr, "%s\n", texts.render(refused).c_str());
-    // The bands as the window has them at start, so that an import checks
-    // its frequencies against the same band.
-    restoreBandLists(settings, ws->bands);
-    offerDefaultBand(ws->bands);
-    return ws;
 }
 
 // Runs a read or write with a progress bar and Ctrl-C as cancel: on the
@@ -133,6 +97,13 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     // The channel file names no first channel: it is found as the dialog finds it.
     if (kind == TransferKind::Write)
         session.prepare(ws);
+    // From before the port is opened until it is closed again, a signal
+    // cancels: the end of link goes out and the lock goes away.
+    std::atomic<bool> stopped = false;
+    SignalWatch watch([&session, &stopped] {
+        stopped = true;
+        session.cancel();
+    });
     if (const auto error = session.open(setup)) {
         say(texts.notices().PortFailText, texts.render(*error));
         if (!radio)
@@ -144,18 +115,23 @@ bool transfer(TransferKind kind, Workspace& ws, const CommandLineArgs& args, con
     ProgressBar bar(stderr, isatty(STDERR_FILENO) == 1);
     const TransferHooks hooks{[](const std::function<void()>& step) { step(); },
                               [&bar](int count) { bar.show(count); }};
-    TransferOutcome outcome = TransferOutcome::Failed;
-    {
-        SignalWatch watch([&session] { session.cancel(); });
-        outcome = session.run(kind, ws, hooks);
+    if (stopped) {
+        session.close();
+        say(texts.text(IdTransferCancelled), "");
+        return false;
     }
+    const TransferOutcome outcome = session.run(kind, ws, hooks);
     session.close();
     bar.finish();
     const TransferResult& result = session.lastResult();
-    if (outcome == TransferOutcome::Cancelled)
-        say(texts.text(IdTransferCancelled), failureDetails(result), texts);
-    else if (!result.differing.empty())
+    // A write says what the radio holds now; a read changed nothing.
+    const bool write = kind == TransferKind::Write && outcome != TransferOutcome::Succeeded;
+    if (!result.differing.empty())
         say(texts.text(IdVerifyFoundDifferences), failureDetails(result), texts);
+    else if (write)
+        say(texts.render(failureHeadline(result)), failureDetails(result), texts);
+    else if (outcome == TransferOutcome::Cancelled)
+        say(texts.text(IdTransferCancelled), failureDetails(result), texts);
     else if (outcome == TransferOutcome::Failed)
         say(texts.notices().TransferFailText, failureDetails(result), texts);
     return outcome == TransferOutcome::Succeeded;
@@ -179,28 +155,6 @@ int readCommand(const CommandLineArgs& args, const Settings& settings, const Com
     return ExitOk;
 }
 
-// The channel file `path` (or standard input for "-") opened in the
-// language it was saved under; says why when it cannot be.
-std::unique_ptr<Workspace> openedChannelFile(const std::string& path, const Settings& settings,
-                                             const CommandLineTexts& texts, const std::string& programDir)
-{
-    const auto refuse = [&texts](const UserMessage& why) {
-        say(texts.text(IdCannotReadChannelFile), texts.render(why));
-        return nullptr;
-    };
-    const MessageArgument name = inputName(path);
-    std::string bytes;
-    if (const auto error = readInput(path, MaxChannelFileBytes, bytes))
-        return refuse(*error);
-    const auto language = channelFileLanguage(name, bytes);
-    if (const auto* problem = std::get_if<UserMessage>(&language))
-        return refuse(*problem);
-    auto ws = makeWorkspace(settings, std::get<int>(language), programDir, texts);
-    if (const auto error = openChannelFile(name, bytes, *ws))
-        return refuse(*error);
-    return ws;
-}
-
 int writeCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
                  const std::string& programDir)
 {
@@ -211,7 +165,7 @@ int writeCommand(const CommandLineArgs& args, const Settings& settings, const Co
         ws->options.setChecked(OptionFlag::ChangePassword, true);
         ws->options.setPassword(*args.password);
     }
-    if (!checkBand(*ws, args, texts))
+    if (!checkBand(*ws, args.file, args, texts))
         return ExitUsage;
     return transfer(TransferKind::Write, *ws, args, settings, texts) ? ExitOk : ExitFailed;
 }
@@ -233,63 +187,6 @@ std::optional<RadioMemory> loadImage(const std::string& path, const CommandLineT
     if (!memory)
         say(texts.text(IdSimulatorFailed), texts.render({IdNotRadioImage, {path}}));
     return memory;
-}
-
-int exportCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
-                  const std::string& programDir)
-{
-    const auto ws = openedChannelFile(args.file, settings, texts, programDir);
-    if (!ws)
-        return ExitUsage;
-    const auto text = channelCsvText(*ws);
-    if (const auto* refused = std::get_if<UserMessage>(&text)) {
-        say(texts.text(IdCannotExportCsv), texts.render(*refused));
-        return ExitUsage;
-    }
-    const std::string& csv = std::get<std::string>(text);
-    if (args.output == "-")
-        return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? ExitOk
-                                                                                                        : ExitFailed;
-    if (const auto error = writeFileAtomically(args.output, csv)) {
-        say(texts.text(IdCannotExportCsv), texts.render(*error));
-        return ExitFailed;
-    }
-    return ExitOk;
-}
-
-// Writes nothing while a line cannot be used, unless told to skip such lines.
-int importCommand(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
-                  const std::string& programDir)
-{
-    auto ws = makeWorkspace(settings, fileLanguage(args, settings), programDir, texts);
-    std::string bytes;
-    if (const auto error = readInput(args.file, MaxCsvBytes, bytes)) {
-        say(texts.text(IdCannotImportCsv), texts.render(*error));
-        return ExitUsage;
-    }
-    const auto read = readChannelCsv(inputName(args.file), bytes, *ws, args.renumber);
-    if (const auto* problem = std::get_if<UserMessage>(&read)) {
-        say(texts.text(IdCannotImportCsv), texts.render(*problem));
-        return ExitUsage;
-    }
-    const CsvImport& csv = std::get<CsvImport>(read);
-    if (!csv.unusable.empty()) {
-        say(texts.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}}), csv.unusable, texts);
-        if (!args.skipBad)
-            return ExitUsage;
-        if (csv.channels.empty()) {
-            say(texts.text(IdCannotImportCsv), texts.text(IdCsvNothingUsable));
-            return ExitUsage;
-        }
-    }
-    applyCsvImport(csv, *ws);
-    if (const auto error = saveChannelFile(args.output, *ws)) {
-        say(texts.text(IdCannotSaveChannelFile), texts.render(*error));
-        return ExitFailed;
-    }
-    if (!csv.unusable.empty())
-        say(texts.render({IdCsvImported, {csv.channels.size()}}), {});
-    return ExitOk;
 }
 
 // Control characters but the tab cannot stand in a text pack's line.
@@ -317,7 +214,7 @@ int packCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
         }
         std::printf("%d\t%s\n", id, text.c_str());
     }
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    return ExitOk;
 }
 
 int simCommand(const CommandLineArgs& args, const CommandLineTexts& texts)
@@ -373,14 +270,11 @@ std::string noDisplayMessage(const UserMessage& why, const std::string& programD
     return texts.render({IdNoDisplay, {why}}) + "\n";
 }
 
-int runCommandLine(int argc, char** argv, const std::string& programDir)
+namespace {
+
+int runVerb(const CommandLineArgs& args, const Settings& settings, const CommandLineTexts& texts,
+            const std::string& programDir)
 {
-    const Settings settings = readSettings(settingsFilePath(programDir));
-    const CommandLineTexts texts(programDir, settings.lang);
-    const auto parsed = parseCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (const auto* usage = std::get_if<UsageError>(&parsed))
-        return reportUsageError(*usage, texts);
-    const CommandLineArgs& args = std::get<CommandLineArgs>(parsed);
     switch (args.verb) {
     case CommandLineArgs::Verb::Read:
         return readCommand(args, settings, texts, programDir);
@@ -398,6 +292,35 @@ int runCommandLine(int argc, char** argv, const std::string& programDir)
         return portsCommand(settings, texts);
     }
     return ExitUsage;
+}
+
+// Output that did not arrive (`reason`) fails a command that succeeded.
+int outputLost(int status, const std::string& reason, const CommandLineTexts& texts)
+{
+    say(texts.render({IdCannotWriteOutput, {reason}}), "");
+    return status == ExitOk ? ExitFailed : status;
+}
+
+}  // namespace
+
+int outputStatus(int status, const std::string& programDir)
+{
+    const auto lost = lostOutput();
+    if (!lost)
+        return status;
+    return outputLost(status, *lost, CommandLineTexts(programDir, readSettings(settingsFilePath(programDir)).lang));
+}
+
+int runCommandLine(int argc, char** argv, const std::string& programDir)
+{
+    const Settings settings = readSettings(settingsFilePath(programDir));
+    const CommandLineTexts texts(programDir, settings.lang);
+    const auto parsed = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const auto* usage = std::get_if<UsageError>(&parsed))
+        return reportUsageError(*usage, texts);
+    const int status = runVerb(std::get<CommandLineArgs>(parsed), settings, texts, programDir);
+    const auto lost = lostOutput();
+    return lost ? outputLost(status, *lost, texts) : status;
 }
 
 }  // namespace kd72

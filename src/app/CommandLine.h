@@ -12,9 +12,15 @@ namespace kd72 {
 bool isCommandLineVerb(std::string_view word);
 
 // Runs `kd72 VERB ...`. Exit status 0 on success, 1 when the port or the
-// transfer fails or a file cannot be saved, 2 for a usage error or an input
-// that cannot be read or converted. Messages go to standard error in the user's display language.
+// transfer fails, a file cannot be saved or the output cannot be written, 2
+// for a usage error or an input that cannot be read or converted. Messages go to standard error in the user's display
+// language.
 int runCommandLine(int argc, char** argv, const std::string& programDir);
+
+// The program ends with `status` once its standard output is known to have
+// arrived; when some of it was lost, it says so (in the user's display
+// language) and ends with status 1 instead of 0.
+int outputStatus(int status, const std::string& programDir);
 
 struct UsageError;
 // Says what is wrong and how the program is used, on standard error in the

@@ -63,6 +63,8 @@ std::optional<UserMessage> takeOption(CommandLineArgs& args, std::string_view op
         args.skipBad = true;
     } else if (option == "--renumber" && importing) {
         args.renumber = true;
+    } else if (option == "--replace" && importing) {
+        args.replace = true;
     } else if (!value) {
         return UserMessage{IdUnknownOptionOrValue, {std::string(option)}};
     } else if (option == "--port" && transfer) {

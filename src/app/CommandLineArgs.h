@@ -30,6 +30,7 @@ struct CommandLineArgs {
     bool pace = false;                    // sim: bytes take their 9600-baud time
     bool skipBad = false;                 // import: the usable lines even when others are not
     bool renumber = false;                // import: channels from 1 in file order
+    bool replace = false;                 // import: a new file, not the set-up of the one there
 
     bool operator==(const CommandLineArgs&) const = default;
 };

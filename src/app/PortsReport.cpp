@@ -6,6 +6,7 @@
 
 #include "base/MessageIds.h"
 #include "link/ComPorts.h"
+#include "locale/ControlCharacters.h"
 
 namespace kd72 {
 
@@ -99,7 +100,8 @@ std::vector<std::string> portsReport(const std::vector<SerialPortInfo>& ports,
                            padded(line.accessText, accessWidth) + "  " + portTitle(line.port);
         if (!line.port.byIdName.empty())
             text += "  " + line.port.byIdName;
-        lines.push_back(std::move(text));
+        // Names and descriptions are what the devices say of themselves.
+        lines.push_back(visibleText(text));
     }
     lines.insert(lines.end(), missing.begin(), missing.end());
     if (std::any_of(portLines.begin(), portLines.end(),

@@ -10,12 +10,17 @@ namespace kd72 {
 
 namespace {
 
+// Ctrl-C, kill and a closed terminal; not one the program was started to
+// ignore (nohup, a background job of a script).
 sigset_t stopSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            sigaddset(&set, number);
+    }
     return set;
 }
 

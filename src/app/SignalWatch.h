@@ -8,9 +8,10 @@
 
 namespace kd72 {
 
-// Turns SIGINT and SIGTERM into a call of `onSignal` on a thread of its own,
-// so a transfer can be cancelled cleanly instead of the program dying with
-// the radio in programming mode. Construct it before starting other threads.
+// Turns SIGINT, SIGTERM and SIGHUP (those the program was not started to
+// ignore) into a call of `onSignal` on a thread of its own, so a transfer
+// can be cancelled cleanly instead of the program dying with the radio in
+// programming mode. Construct it before starting other threads.
 class SignalWatch {
 public:
     explicit SignalWatch(std::function<void()> onSignal);

@@ -215,6 +215,23 @@ enum MessageId : int {
     IdAdapterHint = 494,
     IdGuideMissing = 495,
     IdGuideCannotOpen = 496,
+    // Nothing lost: saves, imports, the band check, the output and the recovery copy.
+    IdLinkNotFollowed = 600,
+    IdOutputIsInput = 601,
+    IdCsvNoChannels = 602,
+    IdBandUnreadable = 603,
+    IdBandLine = 604,
+    IdBandUnreadableQuestion = 605,
+    IdExistingFileLanguage = 606,
+    IdReplaceHint = 607,
+    IdCellNotUsable = 608,
+    IdWriteFailedUnchanged = 609,
+    IdWriteCancelledUnchanged = 610,
+    IdCannotWriteOutput = 611,
+    IdCsvMoreUnusable = 612,
+    IdCsvTooManyColumns = 613,
+    IdRecoverQuestion = 614,
+    IdRecoveryFailed = 615,
 };
 
 }  // namespace kd72

@@ -21,8 +21,10 @@ namespace {
 
 constexpr std::size_t RecordLength = 32;
 
-// Bits 3-2 of flag nibble B; any other text of column 10 is written as 0,
-// and 0 reads back as off.
+// The columns that hold words, each one of its own.
+constexpr std::array<Column, 6> WordColumns = {ColPower, ColBandwidth, ColScanAdd, ColDtmf, ColPttId, ColVoiceMode};
+
+// Bits 3-2 of flag nibble B; 0 reads back as off.
 struct VoiceModeCode {
     std::string Vocabulary::*word;
     unsigned bits;
@@ -103,6 +105,10 @@ EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words)
     const std::optional<std::string> txTone = encodeTxToneField(row[ColTxTone], words);
     if (!txTone)
         return refused(row, ColTxTone);
+    // A word the radio has no bits for is no silent default.
+    for (const Column column : WordColumns)
+        if (!isColumnWord(column, row[column], words))
+            return refused(row, column);
 
     std::string record;
     record.reserve(RecordLength);

@@ -24,7 +24,9 @@ struct EncodedChannel {
     bool ok() const { return badColumn == 0; }
 };
 
-// Columns 1 to 10 of a row as its 16-byte channel record.
+// Columns 1 to 10 of a row as its 16-byte channel record. A frequency or a
+// tone the radio cannot hold, or a text other than a word of its column in
+// a word column, is the column that cannot be encoded.
 EncodedChannel encodeChannelRecord(const RowCells& row, const Vocabulary& words);
 
 // The ten cells of a row from the 32 data digits of its channel record. A record

@@ -27,8 +27,9 @@ bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::optional<std::string> encodeTone(std::string_view cellText, const Vocabulary& words, const TypeBytes& types)
 {
+    // The word is taken as trimmed as the cell, so that a pack's "OFF " is off too.
     const std::string_view text = trimmed(cellText, isBlankOrControl);
-    if (text.empty() || text == words.TextOff)
+    if (text.empty() || text == trimmed(words.TextOff, isBlankOrControl))
         return std::string(NoToneField);
 
     const std::optional<int> position = tonePosition(text);

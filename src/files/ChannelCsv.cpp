@@ -124,10 +124,19 @@ public:
         result_.channels.push_back({*location, std::get<RowCells>(std::move(row))});
     }
 
-    CsvImport result() && { return std::move(result_); }
+    CsvImport result() &&
+    {
+        if (result_.refused > MaxListedLines)
+            result_.unusable.push_back({IdCsvMoreUnusable, {result_.refused - MaxListedLines}});
+        return std::move(result_);
+    }
 
 private:
-    void refuse(UserMessage why) { result_.unusable.push_back(std::move(why)); }
+    void refuse(UserMessage why)
+    {
+        if (++result_.refused <= MaxListedLines)
+            result_.unusable.push_back(std::move(why));
+    }
 
     const ColumnPlaces& places_;
     const Workspace& ws_;
@@ -161,24 +170,43 @@ std::variant<std::string, UserMessage> channelCsvText(const Workspace& ws)
 
 std::variant<CsvImport, UserMessage> readChannelCsv(std::string_view text, const Workspace& ws, bool renumber)
 {
-    auto parsed = readCsvRecords(text);
-    if (const auto* syntax = std::get_if<CsvSyntaxError>(&parsed))
+    // The header line gives the columns; every line after it is read as it
+    // comes, so that no more than one is held at a time.
+    std::optional<ColumnPlaces> places;
+    std::optional<ImportReader> reader;
+    std::optional<UserMessage> refused;
+    const auto take = [&](const CsvRecord& record) {
+        if (refused)
+            return;
+        if (!places) {
+            places = columnPlaces(record.fields);
+            if (!(*places)[static_cast<int>(CsvColumn::Frequency)])
+                refused = UserMessage{IdCsvNoColumn, {std::string(csvColumnName(CsvColumn::Frequency))}};
+            return;
+        }
+        if (isEmptyLine(record))
+            return;
+        if (!reader) {
+            if (!readBandLimits(ws.bandTextInForce())) {
+                refused = UserMessage{IdCsvNoBand};
+                return;
+            }
+            reader.emplace(*places, ws, renumber);
+        }
+        reader->read(record);
+    };
+    if (const auto syntax = readCsvRecords(text, take)) {
+        if (syntax->tooManyFields)
+            return UserMessage{IdCsvTooManyColumns, {syntax->line, MaxCsvFields}};
         return UserMessage{IdCsvSyntax, {syntax->line}};
-    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
-    if (records.empty())
+    }
+    if (refused)
+        return *refused;
+    if (!places)
         return UserMessage{IdCsvNoHeader};
-
-    const ColumnPlaces places = columnPlaces(records.front().fields);
-    if (!places[static_cast<int>(CsvColumn::Frequency)])
-        return UserMessage{IdCsvNoColumn, {std::string(csvColumnName(CsvColumn::Frequency))}};
-    const bool hasChannels =
-        std::any_of(records.begin() + 1, records.end(), [](const CsvRecord& r) { return !isEmptyLine(r); });
-    if (hasChannels && !readBandLimits(ws.bandTextInForce()))
-        return UserMessage{IdCsvNoBand};
-
-    ImportReader reader(places, ws, renumber);
-    std::for_each(records.begin() + 1, records.end(), [&reader](const CsvRecord& record) { reader.read(record); });
-    return std::move(reader).result();
+    if (!reader)
+        return UserMessage{IdCsvNoChannels};
+    return std::move(*reader).result();
 }
 
 std::variant<CsvImport, UserMessage> readChannelCsv(const MessageArgument& name, std::string_view text,

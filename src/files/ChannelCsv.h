@@ -20,7 +20,9 @@ struct Workspace;
 // one another program wrote, as channels.
 
 // Lists of a few thousand channels with comments stay far below this.
-inline constexpr std::size_t MaxCsvBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t MaxCsvBytes = 1024 * 1024;
+// Lines that cannot be used are each listed up to this many; the rest are counted.
+inline constexpr std::size_t MaxListedLines = 100;
 
 // The header line and one line per channel of `ws`, UTF-8 with CR LF; or a
 // message listing the channels that have no CSV form.
@@ -36,8 +38,11 @@ struct ImportedChannel {
 // What a CSV file gives.
 struct CsvImport {
     std::vector<ImportedChannel> channels;  // one per usable line, in file order
-    std::vector<UserMessage> unusable;      // one per other line: its number, the column, the value and why
-    std::size_t lines = 0;                  // the lines that hold a channel, usable or not
+    // One per other line, its number, the column, the value and why; beyond
+    // MaxListedLines, one more that says how many lines are not listed.
+    std::vector<UserMessage> unusable;
+    std::size_t refused = 0;  // the lines that cannot be used
+    std::size_t lines = 0;    // the lines that hold a channel, usable or not
 };
 
 // Reads CSV text into channels for `ws`: columns found by their header
@@ -45,8 +50,9 @@ struct CsvImport {
 // them into the band in force and the words of ws. The channels go to their
 // Location; with `renumber`, or when there is no Location column, they are
 // numbered from 1 in the order of the usable lines. A message when the text
-// as a whole is no channel list: not CSV, no header line, no Frequency
-// column, or no band in force to check frequencies against.
+// as a whole is no channel list: not CSV (or wider than any list), no header
+// line, no Frequency column, no channel line, or no band in force to check
+// frequencies against.
 std::variant<CsvImport, UserMessage> readChannelCsv(std::string_view text, const Workspace& ws, bool renumber);
 // The same for the text of a file, read beforehand (at most MaxCsvBytes);
 // `name` is what the messages call it (its path, or standard input).

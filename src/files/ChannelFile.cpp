@@ -3,6 +3,7 @@
 #include "files/ChannelFile.h"
 
 #include "base/MessageIds.h"
+#include "files/ChannelFileLayout.h"
 #include "files/ChannelFileReader.h"
 #include "files/ChannelFileWriter.h"
 #include "files/FileBytes.h"
@@ -13,8 +14,9 @@ namespace kd72 {
 
 namespace {
 
-// Channel lines are well under 200 characters.
-constexpr TextFileLimits ChannelFileLimits{MaxChannelFileBytes, 1024};
+// Channel lines are well under 200 characters; lines after the last
+// channel line are not read.
+constexpr TextFileLimits ChannelFileLimits{MaxChannelFileBytes, 1024, FirstChannelLine - 1 + ChannelCount};
 
 UserMessage message(const MessageArgument& name, const ChannelFileProblem& problem)
 {

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "base/MessageIds.h"
+#include "codec/ChannelRecord.h"
 #include "files/Utf8.h"
 #include "model/Workspace.h"
 
@@ -123,9 +124,15 @@ std::variant<ChannelFileContent, ChannelFileProblem> readChannelFile(const std::
 
     for (std::size_t index = FirstChannelLine - 1; index < lines.size() && content.rows.size() < ChannelCount;
          ++index) {
+        const int line = static_cast<int>(index + 1);
         auto row = readChannelLine(lines[index]);
         if (auto* reason = std::get_if<UserMessage>(&row))
-            return ChannelFileProblem{static_cast<int>(index + 1), *reason};
+            return ChannelFileProblem{line, *reason};
+        // Every cell is one the radio can take: a file error is found here,
+        // not halfway through a write.
+        if (const EncodedChannel encoded = encodeChannelRecord(std::get<RowCells>(row), ws.words); !encoded.ok())
+            return ChannelFileProblem{
+                line, {IdCellNotUsable, {encoded.badColumn, ws.table.cell(encoded.badColumn, 0), encoded.badText}}};
         content.rows.push_back(std::get<RowCells>(row));
     }
     return content;

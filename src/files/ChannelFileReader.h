@@ -36,7 +36,9 @@ struct ChannelFileProblem {
 };
 
 // Reads the lines of a channel file as they are meant for `ws`: its display
-// language must be the file's, and every index must name an item of its box.
+// language must be the file's, every index must name an item of its box, and
+// every cell of a channel must be one the radio can take (a frequency, a tone
+// of the list, a word of its column in the words of `ws`).
 std::variant<ChannelFileContent, ChannelFileProblem> readChannelFile(const std::vector<std::string>& lines,
                                                                      const Workspace& ws);
 

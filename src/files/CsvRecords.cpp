@@ -19,15 +19,19 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // not keep: the text is fed one byte at a time, so the line a record begins
 // on is known exactly, also when a quoted field spans lines.
 struct Reader {
-    std::vector<CsvRecord> records;
+    const std::function<void(const CsvRecord&)>& onRecord;
     CsvRecord current;
     std::size_t line = 1;
     bool inRecord = false;
+    std::size_t tooWideLine = 0;  // the line of a record with too many fields
 
     static void field(void* data, std::size_t size, void* reader)
     {
         auto& self = *static_cast<Reader*>(reader);
-        self.current.fields.emplace_back(static_cast<const char*>(data), size);
+        if (self.current.fields.size() == MaxCsvFields)
+            self.tooWideLine = self.current.line;
+        else
+            self.current.fields.emplace_back(static_cast<const char*>(data), size);
     }
 
     static void recordEnd(int, void* reader)
@@ -35,7 +39,8 @@ struct Reader {
         auto& self = *static_cast<Reader*>(reader);
         if (!self.inRecord)
             self.current.line = self.line;
-        self.records.push_back(std::move(self.current));
+        if (self.tooWideLine == 0)
+            self.onRecord(self.current);
         self.current = {};
         self.inRecord = false;
     }
@@ -51,7 +56,8 @@ struct ParserDeleter {
 
 }  // namespace
 
-std::variant<std::vector<CsvRecord>, CsvSyntaxError> readCsvRecords(std::string_view text)
+std::optional<CsvSyntaxError> readCsvRecords(std::string_view text,
+                                             const std::function<void(const CsvRecord&)>& onRecord)
 {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
@@ -60,7 +66,7 @@ std::variant<std::vector<CsvRecord>, CsvSyntaxError> readCsvRecords(std::string_
     if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
         return CsvSyntaxError{1};
 
-    Reader reader;
+    Reader reader{onRecord, {}, 1, false, 0};
     for (const char c : text) {
         if (!reader.inRecord && !isBlank(c) && !isLineEnd(c)) {
             reader.inRecord = true;
@@ -68,12 +74,16 @@ std::variant<std::vector<CsvRecord>, CsvSyntaxError> readCsvRecords(std::string_
         }
         if (csv_parse(parser.get(), &c, 1, Reader::field, Reader::recordEnd, &reader) != 1)
             return CsvSyntaxError{reader.line};
+        if (reader.tooWideLine != 0)
+            return CsvSyntaxError{reader.tooWideLine, true};
         if (c == '\n')
             ++reader.line;
     }
     if (csv_fini(parser.get(), Reader::field, Reader::recordEnd, &reader) != 0)
         return CsvSyntaxError{reader.line};
-    return std::move(reader.records);
+    if (reader.tooWideLine != 0)
+        return CsvSyntaxError{reader.tooWideLine, true};
+    return std::nullopt;
 }
 
 std::string csvLine(const std::vector<std::string>& fields)

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "base/MessageIds.h"
-#include "files/FileBytes.h"
 #include "files/Gbk.h"
+#include "files/SafeSave.h"
 #include "files/Utf8.h"
 
 namespace kd72 {
@@ -61,10 +61,12 @@ std::optional<UserMessage> decodeTextLines(const MessageArgument& name, std::str
             line.remove_suffix(1);
 
         auto decoded = decodeLine(line, limits.maxLineCharacters);
-        if (auto* text = std::get_if<std::string>(&decoded))
-            result.push_back(std::move(*text));
-        else if (damaged == DamagedLines::RefuseFile)
+        if (auto* text = std::get_if<std::string>(&decoded)) {
+            if (result.size() < limits.maxKeptLines)
+                result.push_back(std::move(*text));
+        } else if (damaged == DamagedLines::RefuseFile) {
             return UserMessage{IdFileLineProblem, {name, lineNumber, std::get<UserMessage>(std::move(decoded))}};
+        }
     }
     lines = std::move(result);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace kd72 {
 struct TextFileLimits {
     std::size_t maxBytes;
     std::size_t maxLineCharacters;
+    // Lines after this many are checked like the others but not kept: a
+    // reader that uses no more holds no more, however many the file has.
+    std::size_t maxKeptLines = std::numeric_limits<std::size_t>::max();
 };
 
 // What becomes of a line that is no text of ours: bytes outside code page

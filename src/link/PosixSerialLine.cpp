@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -94,6 +95,14 @@ std::optional<UserMessage> PosixSerialLine::open()
         ::close(fd);
         lock_.release();
         return UserMessage{IdNotSerialPort, {device_, std::strerror(error)}};
+    }
+    // Held while open: keeps out programs that know no lock files, and root,
+    // whom TIOCEXCL does not stop.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        lock_.release();
+        return UserMessage{IdPortBusy, {device_, std::strerror(error)}};
     }
     fd_ = fd;
     return std::nullopt;

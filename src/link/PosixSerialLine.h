@@ -10,8 +10,8 @@
 namespace kd72 {
 
 // A serial device through termios: 9600 baud 8N1, raw, no flow control, DTR
-// on and RTS off, opened exclusively and locked by the UUCP convention while
-// open. Waits with ppoll(); a pipe lets wake() end a wait from another thread.
+// on and RTS off, opened exclusively (TIOCEXCL and flock) and locked by the
+// UUCP convention while open. Waits with ppoll(); a pipe lets wake() end a wait from another thread.
 class PosixSerialLine final : public SerialLine {
 public:
     explicit PosixSerialLine(std::string device);

@@ -6,6 +6,17 @@
 
 namespace kd72 {
 
+namespace {
+
+// Whether a write that ended at `step` may have changed the radio: from the
+// first record on, it holds part of the old and part of the new set-up.
+bool recordsWereSent(TransferStep step)
+{
+    return step == TransferStep::Channel || step == TransferStep::Settings || step == TransferStep::Password;
+}
+
+}  // namespace
+
 std::string tenthsOfSeconds(Micros time)
 {
     const long long tenths = (time.count() + 50'000) / 100'000;
@@ -31,6 +42,8 @@ UserMessage failureHeadline(const TransferResult& result)
         return {IdVerifyFoundDifferences};
     if (result.inVerify)
         return {IdVerifyIncomplete};
+    if (!recordsWereSent(result.step))
+        return {cancelled ? IdWriteCancelledUnchanged : IdWriteFailedUnchanged};
     return {cancelled ? IdWriteCancelled : IdWriteFailed};
 }
 

@@ -17,8 +17,10 @@ namespace kd72 {
 UserMessage successSummary(const TransferResult& result);
 
 // What a failure or a cancel means for the user's data: a read changed
-// nothing; a write may have left the radio half written; a refused write sent
-// nothing; a write read back found records that differ.
+// nothing; a write that ended before its first record left the radio as it
+// was, one that ended later left it with part of the old and part of the new
+// set-up; a refused write sent nothing; a write read back found records that
+// differ.
 UserMessage failureHeadline(const TransferResult& result);
 
 // Where and why the transfer ended, then each record that read back

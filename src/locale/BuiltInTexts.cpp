@@ -89,8 +89,10 @@ constexpr BuiltInText Texts[] = {
     {IdInputMissing, "缺少信道文件"},
     {IdReadFailedNothingChanged, "读频未完成，程序中的数据都没有改变。"},
     {IdReadCancelledNothingChanged, "读频已被用户取消，程序中的数据都没有改变。"},
-    {IdWriteFailed, "写频未完成，对讲机中可能只有部分新数据。请检查连接后重新写频。"},
-    {IdWriteCancelled, "写频已被用户取消，对讲机中可能只有部分新数据。"},
+    {IdWriteFailed, "写频未完成：对讲机中现在一部分是原来的设置，一部分是新设置。请检查连接后重新写频；要回到原来的设置"
+                    "，请写入写频前读出的备份。"},
+    {IdWriteCancelled, "写频已被用户取消：对讲机中现在一部分是原来的设置，一部分是新设置。重新写频即可完成；要回到原来"
+                       "的设置，请写入写频前读出的备份。"},
     {IdWriteRefused, "有信道无法写入，没有向对讲机发送任何数据。"},
     {IdVerifyFoundDifferences, "写入后读回校验，以下数据与写入的不同："},
     {IdStepVerify, "写入后校验"},
@@ -232,6 +234,24 @@ constexpr BuiltInText Texts[] = {
     {IdGuideMissing, "找不到用户指南（%1）。请重新安装本程序。"},
     {IdGuideCannotOpen, "无法打开用户指南：桌面没有能显示 %1 的程序。请用浏览器打开该文件。"},
     {IdButtonChoose, "选择"},
+    {IdLinkNotFollowed, "它是其他用户在公共文件夹中创建的符号链接，为安全起见不跟随它"},
+    {IdOutputIsInput, "输出文件“%1”就是输入文件“%2”，写入会毁掉输入。请换一个输出文件。"},
+    {IdCsvNoChannels, "文件中没有信道行，没有导入任何内容。"},
+    {IdBandUnreadable, "当前频段“%2”（%1）无法读取，频率没有按频段检查。"},
+    {IdBandLine, "“%1”第 %2 行 %3"},
+    {IdBandUnreadableQuestion, "当前频段“%1”无法读取，无法检查频率是否超出频段。仍要写入对讲机吗？"},
+    {IdExistingFileLanguage, "“%1”是在显示语言 %2 下保存的。请用 --lang %2，或用 --replace 写一个新文件。"},
+    {IdReplaceHint, "导入会保留已有文件的选项和频段；要改写成一个新文件，请加 --replace。"},
+    {IdCellNotUsable, "第 %1 列（%2）中的“%3”不是该列可用的值。"},
+    {IdWriteFailedUnchanged, "写频未完成。还没有写入任何数据，对讲机中的设置没有改变。"},
+    {IdWriteCancelledUnchanged, "写频已被用户取消。还没有写入任何数据，对讲机中的设置没有改变。"},
+    {IdCannotWriteOutput, "无法写出输出：%1"},
+    {IdCsvMoreUnusable, "……另有 %1 行无法导入（未逐一列出）"},
+    {IdCsvTooManyColumns, "第 %1 行超过 %2 列，这不是信道列表。"},
+    {IdRecoverQuestion, "要恢复 %1 时未保存的信道吗？"},
+    {IdRecoveryFailed, "未保存的修改无法写入恢复副本：%1"},
+    {IdButtonRecover, "恢复"},
+    {IdButtonDiscardRecovery, "丢弃"},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ std::size_t controlLength(std::string_view text)
 std::string escape(std::string_view control)
 {
     switch (control.front()) {
+    case '\0':
+        return "\\0";
     case '\t':
         return "\\t";
     case '\n':

@@ -15,8 +15,9 @@ bool holdsControlCharacter(std::string_view text);
 // `text` without its control characters but the tab, which a caption may use.
 std::string withoutControlCharacters(std::string_view text);
 
-// `text` with every control character written as an escape ("\r", "\x01"),
-// for telling the user what a text holds.
+// `text` with every control character written as an escape ("\r", "\0",
+// "\x1B"), for telling the user what a text holds: a terminal shown such a
+// text does what it says, and a NUL byte would end it.
 std::string visibleText(std::string_view text);
 
 }  // namespace kd72

@@ -103,7 +103,7 @@ std::optional<LanguagePack> LanguagePack::parse(std::string_view text, std::stri
             continue;
         int id = 0;
         const auto [idEnd, ec] = std::from_chars(line.data(), line.data() + tab, id);
-        if (ec != std::errc() || idEnd != line.data() + tab)
+        if (ec != std::errc() || idEnd != line.data() + tab || id < 0 || id > MaxTextNumber)
             continue;
         pack.texts_.try_emplace(id, utf8Prefix(line.substr(tab + 1), MaxTextCharacters));
     }

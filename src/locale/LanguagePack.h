@@ -21,7 +21,8 @@ struct Workspace;
 //
 // The file is plain UTF-8 text, one text per line:
 //     <id><TAB><text>
-// Blank lines and lines whose first character is '#' are comments. The text
+// Blank lines and lines whose first character is '#' are comments, and so
+// is a line whose number is not 0 to MaxTextNumber. The text
 // is everything after the first tab, up to the line end (CR LF or LF), and
 // is cut to 253 characters. The first line of an id counts. A file that is
 // not UTF-8 text (a binary, say) is no pack.
@@ -32,7 +33,10 @@ class LanguagePack {
 public:
     static constexpr std::size_t MaxTextCharacters = 253;
     // Text packs are a few kilobytes; a resource library may carry more than texts.
-    static constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    // Text numbers run to this, as in the string tables of Windows libraries;
+    // a line with a larger number is no text of a pack.
+    static constexpr int MaxTextNumber = 65535;
 
     // What looking for a pack found: the pack; nothing when there is no such
     // file; or why the file there is no pack.

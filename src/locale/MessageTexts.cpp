@@ -3,6 +3,7 @@
 #include "locale/MessageTexts.h"
 
 #include "locale/BuiltInTexts.h"
+#include "locale/ControlCharacters.h"
 #include "locale/LanguagePack.h"
 
 namespace kd72 {
@@ -38,7 +39,7 @@ std::string MessageTexts::render(const UserMessage& message) const
         if (const auto* nested = std::get_if<UserMessage>(&value))
             result += render(*nested);
         else
-            result += std::get<std::string>(value);
+            result += visibleText(std::get<std::string>(value));
     }
     return result;
 }

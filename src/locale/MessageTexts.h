@@ -21,7 +21,9 @@ public:
 
     std::string text(int id) const;
     // The message's text with %1, %2 ... replaced by its arguments, the
-    // arguments that are messages put into words the same way.
+    // arguments that are messages put into words the same way. A text
+    // argument comes from a file, a device or the user, so its control
+    // characters are shown as escapes ("\x1B", "\0"), never sent as they are.
     std::string render(const UserMessage& message) const;
 
 private:

@@ -51,12 +51,14 @@ enum PackId : int {
     IdRenumberImport = 434,
     IdImportUsableLines = 435,
     // The printed channel sheet.
-    IdSheetPage = 436,         // "Page %1 of %2"
-    IdSheetOptions = 437,      // heading of the function options
-    IdCsvReady = 438,          // "%1 channels ... replace the channel table"
-    IdMenuChooseDevice = 488,  // port submenu: choose the device of the COM port
-    IdButtonUseAdapter = 493,  // port failure: use the one USB adapter offered
-    IdButtonChoose = 498,      // the device choice: take the port selected
+    IdSheetPage = 436,              // "Page %1 of %2"
+    IdSheetOptions = 437,           // heading of the function options
+    IdCsvReady = 438,               // "%1 channels ... replace the channel table"
+    IdMenuChooseDevice = 488,       // port submenu: choose the device of the COM port
+    IdButtonUseAdapter = 493,       // port failure: use the one USB adapter offered
+    IdButtonChoose = 498,           // the device choice: take the port selected
+    IdButtonRecover = 616,          // button: recover the unsaved channels
+    IdButtonDiscardRecovery = 617,  // button: throw the unsaved channels away
 };
 
 // The header texts of the channel table's columns 0 to 10.

@@ -74,8 +74,12 @@ bool changesCaption(BandList list) { return list != BandList::Band1Tx; }
 
 std::string bandTextInForce(const BandLists& bands, const OptionModel& options)
 {
-    const bool band1 = options.selected(OptionBox::BandSelect) == Band1Item;
-    return bands.text(band1 ? BandList::Band1Rx : BandList::Band2Rx);
+    return bands.text(bandListInForce(options));
+}
+
+BandList bandListInForce(const OptionModel& options)
+{
+    return options.selected(OptionBox::BandSelect) == Band1Item ? BandList::Band1Rx : BandList::Band2Rx;
 }
 
 std::optional<BandLimits> readBandLimits(std::string_view bandText)

@@ -71,8 +71,9 @@ std::string bandCaption(const BandLists& bands);
 bool changesCaption(BandList list);
 
 // The receive range the band select puts in force: band 1 RX for item 1,
-// otherwise band 2 RX.
+// otherwise band 2 RX; the list it is the selected text of.
 std::string bandTextInForce(const BandLists& bands, const OptionModel& options);
+BandList bandListInForce(const OptionModel& options);
 
 struct BandLimits {
     double lower = 0;

@@ -92,6 +92,14 @@ std::optional<std::string> readColumnWord(int col, std::string_view text, const 
     return std::nullopt;
 }
 
+bool isColumnWord(int col, std::string_view text, const Vocabulary& words)
+{
+    const auto column = std::find_if(translatedColumns.begin(), translatedColumns.end(),
+                                     [col](const ColumnWords& entry) { return entry.column == col; });
+    return column != translatedColumns.end() &&
+           std::any_of(column->words.begin(), column->words.end(), [&](Word word) { return text == words.*word; });
+}
+
 void translateTable(ChannelTable& table, const Vocabulary& words)
 {
     for (int row = 1; row <= ChannelCount; ++row)

@@ -39,6 +39,10 @@ const std::string& translatedCell(int col, const std::string& text, const Vocabu
 // any case). nullopt when `text` is none of them.
 std::optional<std::string> readColumnWord(int col, std::string_view text, const Vocabulary& words);
 
+// Whether `text` is a word of `words` that column `col` may hold: power,
+// bandwidth, scan, DTMF, PTT ID and voice mode hold nothing else.
+bool isColumnWord(int col, std::string_view text, const Vocabulary& words);
+
 // Rewrites every vocabulary word of rows 1 to 199 that is a word of its
 // column in any of the three languages into the word of `words`.
 void translateTable(ChannelTable& table, const Vocabulary& words);

@@ -244,6 +244,7 @@ bool MainWindow::hasUnsavedChanges() const { return history_->hasUnsavedChanges(
 void MainWindow::showCaption()
 {
     setWindowTitle((history_->hasUnsavedChanges() ? QStringLiteral("*") : QString()) + caption_);
+    emit setUpMayHaveChanged();
 }
 
 bool MainWindow::unsavedChangesMayGo()
@@ -493,13 +494,14 @@ void MainWindow::notice(const QString& text, const QStringList& details)
 
 bool MainWindow::confirmFrequenciesOutsideBand()
 {
+    const bool unreadable = !readBandLimits(ws_.bandTextInForce());
     const std::vector<OutOfBandFrequency> outside = frequenciesOutsideBand(ws_);
-    if (outside.empty())
+    if (outside.empty() && !unreadable)
         return true;
     QStringList lines;
     for (const OutOfBandFrequency& frequency : outside)
         lines << qs(messages_.render(describeOutOfBand(frequency)));
-    const UserMessage question{IdOutOfBandQuestion, {ws_.bandTextInForce()}};
+    const UserMessage question{unreadable ? IdBandUnreadableQuestion : IdOutOfBandQuestion, {ws_.bandTextInForce()}};
     message_->setMessage(qs(notices_.ConfirmTitle), qs(messages_.render(question)), lines);
     // OK goes on with the write and carries out nothing of its own.
     ws_.edit.PendingAction = PendingNotice;

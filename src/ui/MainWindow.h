@@ -104,6 +104,13 @@ public:
 
     // Whether the set-up differs from what was last opened, saved, read or written.
     bool hasUnsavedChanges() const;
+    // Save, discard or cancel, when there are unsaved changes; true when the
+    // set-up may be replaced or lost.
+    bool unsavedChangesMayGo();
+    // The set-up of a recovery copy (MainWindowRecovery.cpp) becomes the
+    // window's, as unsaved changes; false, the error shown, when it cannot
+    // be read.
+    bool recover(const QString& path);
     // Channels in and out (MainWindowExchange.cpp): the channel table from
     // and to a CSV file, and the channel sheet printed or as a PDF file.
     void importCsv();
@@ -128,6 +135,10 @@ public:
     TransferDialog& transferDialog() const { return *transfer_; }
     AboutDialog& aboutDialog() const { return *about_; }
 
+signals:
+    // The set-up, or whether it is saved, may have changed.
+    void setUpMayHaveChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Exit: the settings file keeps the menu choices and the band lists.
@@ -149,9 +160,6 @@ private:
     void scheduleSettle();
     void settle();
     void showUndoState();
-    // Save, discard or cancel, when there are unsaved changes; true when the
-    // set-up may be replaced.
-    bool unsavedChangesMayGo();
     // After an undo or a redo: where it changed the table, and what it was.
     void showApplied(int doneId, const std::optional<AppliedStep>& applied);
     // Gives every pack target its text; the workspace has the pack already.
@@ -179,8 +187,9 @@ private:
     AdapterOffer offerAdapter(PortSetup& setup, const UserMessage& reason);
     // The COM port `com` means `device` from now on (kept in the settings file).
     void useDevice(int com, const std::string& device);
-    // Before a write: the frequencies outside the band in force, and whether
-    // to write anyway; true when there are none.
+    // Before a write: the frequencies outside the band in force, or that the
+    // band cannot be read to check them, and whether to write anyway; true
+    // when there is nothing to ask.
     bool confirmFrequenciesOutsideBand();
     // A transfer has ended: a success in the status bar, anything else in a notice.
     void reportTransfer(TransferOutcome outcome);

@@ -17,6 +17,7 @@
 #include "base/MessageIds.h"
 #include "files/ChannelCsv.h"
 #include "files/FileBytes.h"
+#include "files/SafeSave.h"
 #include "locale/PackIds.h"
 #include "model/EditHistory.h"
 #include "model/Workspace.h"
@@ -176,7 +177,7 @@ void MainWindow::importCsv()
         for (const UserMessage& line : csv.unusable)
             unusable << qs(messages_.render(line));
         dialog.showImport(QDir::toNativeSeparators(chosen), qs(messages_.render({IdCsvReady, {csv.channels.size()}})),
-                          qs(messages_.render({IdCsvUnusableLines, {csv.unusable.size(), csv.lines}})), unusable,
+                          qs(messages_.render({IdCsvUnusableLines, {csv.refused, csv.lines}})), unusable,
                           !csv.channels.empty());
     };
     show(false);

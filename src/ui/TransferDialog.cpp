@@ -89,6 +89,8 @@ void TransferDialog::showEvent(QShowEvent* event)
     start_->setFocus();
 }
 
+bool TransferDialog::transferRunning() const { return runner_->running(); }
+
 void TransferDialog::startClicked()
 {
     // Disabled before anything else, so the port reset at the start of a

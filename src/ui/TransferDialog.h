@@ -37,6 +37,9 @@ public:
     // The close button's caption while a transfer runs.
     void setCancelCaption(const QString& caption) { cancelCaption_ = caption; }
 
+    // Whether a read or a write is under way.
+    bool transferRunning() const;
+
     QPushButton& startButton() const { return *start_; }
     QPushButton& closeButton() const { return *close_; }
     QProgressBar& gauge() const { return *gauge_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +14,15 @@
 #include "app/Usage.h"
 #include "app/WindowArgs.h"
 #include "base/MessageIds.h"
+#include "files/RecoveryCopies.h"
 #include "link/PosixSerialLine.h"
 #include "ui/FirstPaintProbe.h"
 #include "ui/LinkBackend.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/ScreenshotTour.h"
+#include "ui/SessionEnd.h"
 
 namespace {
 
@@ -71,11 +75,11 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     const std::vector<std::string> args(argv, argv + argc);
     if (kd72::asksForHelp(args)) {
         std::fputs(kd72::programUsage(), stdout);
-        return 0;
+        return kd72::outputStatus(0, programDirectory());
     }
     if (kd72::asksForVersion(args)) {
         std::printf("kd72 %s\n", kd72::programVersion());
-        return 0;
+        return kd72::outputStatus(0, programDirectory());
     }
     // A verb runs the program as a command, without any window.
     if (argc > 1 && kd72::isCommandLineVerb(argv[1]))
@@ -105,8 +109,17 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     ProgramWindows windows(*backend, QString::fromStdString(programDirectory()));
     if (options.screenshotFolder)
         return takeScreenshots(windows, *backend, QString::fromStdString(*options.screenshotFolder)) ? 0 : 1;
-    if (options.quitAfterFirstPaint)
+    if (options.quitAfterFirstPaint) {
         quitAfterFirstPaint(windows.mainWindow());
+        windows.mainWindow().show();
+        return app.exec();
+    }
+    // Unsaved changes outlive a crash, a kill and the end of the session.
+    RecoveryKeeper keeper(windows.mainWindow(), windows.workspace(), ModalSteps::real(),
+                          kd72::recoveryFolder(std::getenv));
+    const SessionEnd sessionEnd(windows.mainWindow(), keeper, &QCoreApplication::quit);
     windows.mainWindow().show();
+    // Once the window is up, in its language: what an earlier run left unsaved.
+    QTimer::singleShot(0, &keeper, &RecoveryKeeper::offerLeftBehind);
     return app.exec();
 }

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Pack", {"pack", "--to-text", "english.dll"}, true},
                     ParseCase{"PackWithoutFile", {"pack"}, false},
                     ParseCase{"PackFileWithoutOption", {"pack", "english.dll"}, false},
+                    ParseCase{"ExportTakesNoReplace", {"export", "in.r40", "-o", "out.csv", "--replace"}, false},
                     ParseCase{"ReadTakesNoRenumber", {"read", "--port", "COM1", "-o", "x.r40", "--renumber"}, false},
                     ParseCase{"NoVerb", {"--port", "COM1"}, false},
                     ParseCase{"WriteStandardInput", {"write", "--port", "sim", "-"}, true},
@@ -94,6 +95,7 @@ CommandLineArgs importArgs()
     expected.language = 3;
     expected.skipBad = true;
     expected.renumber = true;
+    expected.replace = true;
     return expected;
 }
 
@@ -101,7 +103,8 @@ TEST(ParseCommandLineTest, KeepsTheValues)
 {
     const std::pair<std::vector<std::string>, CommandLineArgs> cases[] = {
         {{"kd72", "write", "--fast", "--port", "COM3", "--password", "123456", "--verify", "in.r40"}, writeArgs()},
-        {{"kd72", "import", "--skip-bad", "list.csv", "-o", "out.r40", "--renumber", "--lang", "3"}, importArgs()},
+        {{"kd72", "import", "--skip-bad", "list.csv", "-o", "out.r40", "--renumber", "--lang", "3", "--replace"},
+         importArgs()},
     };
     for (const auto& [words, expected] : cases)
         EXPECT_EQ(std::get<CommandLineArgs>(parseCommandLine(words)), expected) << words[1];

@@ -58,13 +58,10 @@ TEST_F(ChannelRecordTest, EncodesFlagsAndOffsetDirection)
         {"scrambler, PTT ID off",
          cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "OFF", "scrambler"),
          "4350000043500000FF00FF00FFFFFA70"},
-        {"voice mode none of the three words",
-         cells("435.00000", "OFF", "435.00000", "OFF", "High", "Wide", "ON", "OFF", "ON", "Echo"),
-         "4350000043500000FF00FF00FFFFF370"},
         {"empty transmit cell", newRow("435.00000", ""), "43500000FFFFFFFFFF00FF00FFFFFF70"},
-        {"flag words of another language count as not matching",
-         cells("435.00000", "", "435.00000", " ", "高功率", "宽带", "启用", "启用", "启用", "禁用"),
-         "4350000043500000FF00FF00FFFF2270"},
+        {"empty tone cells are off",
+         cells("435.00000", "", "435.00000", " ", "Low", "Narrow", "OFF", "ON", "ON", "OFF"),
+         "4350000043500000FF00FF00FFFF2FF0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,12 +87,21 @@ struct BadCellCase {
 
 TEST_F(ChannelRecordTest, ReportsTheCellThatCannotBeEncoded)
 {
+    // clang-format off
     const BadCellCase cases[] = {
         {newRow("462.5625", "462.56250"), ColRxFreq, "462.5625"},
         {newRow("462.56250", "462.56212"), ColTxFreq, "462.56212"},
-        {cells("462.56250", "67", "462.56250", "OFF", "High", "Wide", "ON", "OFF", "ON", "OFF"), ColRxTone, "67"},
-        {cells("462.56250", "OFF", "462.56250", "禁用", "High", "Wide", "ON", "OFF", "ON", "OFF"), ColTxTone, "禁用"},
+        {cells("462.56250", "67",  "462.56250", "OFF",  "High",     "Wide",   "ON", "OFF",  "ON",   "OFF"),  ColRxTone,    "67"},
+        {cells("462.56250", "OFF", "462.56250", "禁用", "High",     "Wide",   "ON", "OFF",  "ON",   "OFF"),  ColTxTone,    "禁用"},
+        // A word the column does not hold has no bits of its own: no silent default.
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "巨大功率", "Wide",   "ON", "OFF",  "ON",   "OFF"),  ColPower,     "巨大功率"},
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "High",     "宽宽带", "ON", "OFF",  "ON",   "OFF"),  ColBandwidth, "宽宽带"},
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "High",     "Wide",   "",   "OFF",  "ON",   "OFF"),  ColScanAdd,   ""},
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "High",     "Wide",   "ON", "启用", "ON",   "OFF"),  ColDtmf,      "启用"},
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "High",     "Wide",   "ON", "OFF",  "High", "OFF"),  ColPttId,     "High"},
+        {cells("462.56250", "OFF", "462.56250", "OFF",  "High",     "Wide",   "ON", "OFF",  "ON",   "Echo"), ColVoiceMode, "Echo"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const EncodedChannel encoded = encodeChannelRecord(c.row, words);
         EXPECT_FALSE(encoded.ok());

@@ -99,6 +99,13 @@ TEST(ToneField, OffWordFollowsTheLanguage)
     EXPECT_EQ(decodeToneField("FF00", english), "OFF");
     EXPECT_EQ(encodeRxToneField("OFF", english), "FF00");
     EXPECT_EQ(encodeRxToneField("禁用", english), std::nullopt);
+
+    // A pack's word with a blank at its end is still the word: the cell it
+    // wrote, trimmed as every tone cell is, means off.
+    Vocabulary packed = english;
+    packed.TextOff = "OFF ";
+    EXPECT_EQ(encodeRxToneField("OFF ", packed), "FF00");
+    EXPECT_EQ(encodeTxToneField(packed.TextOff, packed), "FF00");
 }
 
 }  // namespace

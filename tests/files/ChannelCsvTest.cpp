@@ -5,6 +5,7 @@
 #include "base/MessageIds.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelFile.h"
+#include "files/CsvRecords.h"
 #include "model/Workspace.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
@@ -255,24 +256,42 @@ TEST(ChannelCsv, LinesBeyondTheLastChannelAreNamed)
                                                       {IdCsvLineOnly, {202, UserMessage{IdCsvNoChannelLeft}}}}));
 }
 
+// A file of a hundred thousand bad lines lists a hundred and counts the rest.
+TEST(ChannelCsv, UnusableLinesAreListedUpToALimitAndCounted)
+{
+    auto ws = englishWorkspace();
+    std::string text = "Frequency\n";
+    for (int i = 0; i < 100'000; ++i)
+        text += "x\n";
+    const CsvImport csv = imported(text, *ws);
+    EXPECT_EQ(csv.refused, 100'000u);
+    EXPECT_EQ(csv.lines, 100'000u);
+    ASSERT_EQ(csv.unusable.size(), MaxListedLines + 1);
+    EXPECT_EQ(csv.unusable.front(),
+              (UserMessage{IdCsvLineProblem, {2, "Frequency", "x", UserMessage{IdCsvNotNumber}}}));
+    EXPECT_EQ(csv.unusable.back(), (UserMessage{IdCsvMoreUnusable, {100'000 - MaxListedLines}}));
+}
+
 TEST(ChannelCsv, TextThatIsNoChannelListIsRefusedAsAWhole)
 {
     auto ws = englishWorkspace();
     auto noBand = std::make_unique<Workspace>();
-    const std::tuple<const char*, const Workspace*, UserMessage> cases[] = {
+    const std::tuple<std::string, const Workspace*, UserMessage> cases[] = {
         {"", ws.get(), {IdCsvNoHeader}},
         {"\n\n", ws.get(), {IdCsvNoHeader}},
         {"Location,Name,Power\n1,a,High\n", ws.get(), {IdCsvNoColumn, {"Frequency"}}},
         {"Frequency,Name\n435,\"open\n436,b\n", ws.get(), {IdCsvSyntax, {4}}},
         {"Frequency\n435\n", noBand.get(), {IdCsvNoBand}},
+        // Without channels there is nothing to import, nor to check against a band.
+        {"Frequency\n", noBand.get(), {IdCsvNoChannels}},
+        {"Location,Frequency\r\n\r\n , \r\n", ws.get(), {IdCsvNoChannels}},
+        {"Frequency\n" + std::string(MaxCsvFields + 1, ',') + "\n", ws.get(), {IdCsvTooManyColumns, {2, MaxCsvFields}}},
     };
     for (const auto& [text, workspace, why] : cases) {
         const auto read = readChannelCsv(text, *workspace, false);
         ASSERT_TRUE(std::holds_alternative<UserMessage>(read)) << text;
         EXPECT_EQ(std::get<UserMessage>(read), why) << text;
     }
-    // Without channels there is nothing to check against a band.
-    EXPECT_TRUE(std::holds_alternative<CsvImport>(readChannelCsv("Frequency\n", *noBand, false)));
 }
 
 TEST(ChannelCsv, FileMessagesNameTheFile)

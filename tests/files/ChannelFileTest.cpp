@@ -239,7 +239,7 @@ TEST_F(ChannelFileTest, ChannelLinesBelongToRowsByPosition)
     lines.push_back("CH005 | 435.00000 | 禁用 | 435.00000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | ");
     lines.push_back("CH002 |  | 禁用 | 435.00000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | ");
     lines.push_back("");
-    lines.push_back("CH004 | 436.00000 | 67.0 | 437.00000 |  | High | Wide | ON | OFF | ON | OFF | ");
+    lines.push_back("CH004 | 436.00000 | 67.0 | 437.00000 |  | 低功率 | 窄带 | 禁用 | 启用 | 禁用 | 压扩 | ");
 
     Workspace opened;
     opened.language = 1;
@@ -250,8 +250,8 @@ TEST_F(ChannelFileTest, ChannelLinesBelongToRowsByPosition)
     EXPECT_EQ(opened.table.row(1)[ColRxFreq], "435.00000");  // named 005, fills row 1
     EXPECT_EQ(opened.table.row(2), RowCells{"002"});         // no RX frequency: empty
     EXPECT_EQ(opened.table.row(3), RowCells{"003"});         // an empty line: empty
-    EXPECT_EQ(opened.table.row(4),
-              (RowCells{"004", "436.00000", "67.0", "437.00000", "", "High", "Wide", "ON", "OFF", "ON", "OFF"}));
+    EXPECT_EQ(opened.table.row(4), (RowCells{"004", "436.00000", "67.0", "437.00000", "", "低功率", "窄带", "禁用",
+                                             "启用", "禁用", "压扩"}));
     for (int row = 5; row <= ChannelCount; ++row)  // fewer lines: the rest empty
         EXPECT_FALSE(opened.table.isChannel(row)) << "row " << row;
 }
@@ -353,6 +353,18 @@ TEST_F(ChannelFileTest, RefusedFilesChangeNothingAndSaySo)
         {"channel line short of columns", edited(26, "CH002 | 435.00000 | 禁用 | "),
          atLine(26, {IdChannelLineShortOfColumn, {3}})},
         {"line too long", edited(40, std::string(5000, 'x')), atLine(40, {IdLineTooLong, {1024}})},
+        {"unknown power word",
+         edited(25, "CH001 | 438.50000 | 禁用 | 438.50000 | 禁用 | 巨大功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | "),
+         atLine(25, {IdCellNotUsable, {5, "发射功率", "巨大功率"}})},
+        {"unknown bandwidth word",
+         edited(27, "CH003 | 438.50000 | 禁用 | 438.50000 | 禁用 | 高功率 | 宽宽带 | 启用 | 禁用 | 启用 | 禁用 | "),
+         atLine(27, {IdCellNotUsable, {6, "宽/窄带", "宽宽带"}})},
+        {"frequency that is no frequency",
+         edited(25, "CH001 | 438.5x | 禁用 | 438.50000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | "),
+         atLine(25, {IdCellNotUsable, {1, "接收频率", "438.5x"}})},
+        {"tone the radio lacks",
+         edited(25, "CH001 | 438.50000 | 66.6 | 438.50000 | 禁用 | 高功率 | 宽带 | 启用 | 禁用 | 启用 | 禁用 | "),
+         atLine(25, {IdCellNotUsable, {2, "QT/DQT解码", "66.6"}})},
         {"truncated header", [&] { return gbk(joinCrLf({good.begin(), good.begin() + 15})); },
          {IdFileProblem, {path, UserMessage{IdHeaderCutShort, {15, 22}}}}},
         {"binary garbage", [&] { return gbk(joinCrLf(good)) + "\x01\x02\x00\xFF\x80\x81"s; },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "files/CsvRecords.h"
 
 namespace kd72 {
@@ -9,14 +11,23 @@ namespace {
 
 using Records = std::vector<CsvRecord>;
 
+// The records of `text`, or the error that ended the reading.
+std::variant<Records, CsvSyntaxError> read(std::string_view text)
+{
+    Records found;
+    if (const auto error = readCsvRecords(text, [&found](const CsvRecord& record) { found.push_back(record); }))
+        return *error;
+    return found;
+}
+
 Records records(std::string_view text)
 {
-    auto read = readCsvRecords(text);
-    if (const auto* error = std::get_if<CsvSyntaxError>(&read)) {
+    auto all = read(text);
+    if (const auto* error = std::get_if<CsvSyntaxError>(&all)) {
         ADD_FAILURE() << "syntax error on line " << error->line;
         return {};
     }
-    return std::get<Records>(read);
+    return std::get<Records>(all);
 }
 
 TEST(CsvRecords, ReadsQuotedFieldsAndKeepsTheLineEachRecordBeginsOn)
@@ -43,11 +54,17 @@ TEST(CsvRecords, BrokenQuotingNamesItsLine)
         {"a,b\n1,x\"y\n", 2},                 // a quote inside an unquoted field
         {"a,b\n1,\"closed\"junk\n2,3\n", 2},  // text after the closing quote
     };
-    for (const auto& [text, line] : cases) {
-        const auto read = readCsvRecords(text);
-        ASSERT_TRUE(std::holds_alternative<CsvSyntaxError>(read)) << text;
-        EXPECT_EQ(std::get<CsvSyntaxError>(read).line, line) << text;
-    }
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(std::get<CsvSyntaxError>(read(text)), CsvSyntaxError{line}) << text;
+}
+
+// A line of a million commas is no channel list: it is not read into a
+// million fields.
+TEST(CsvRecords, RecordWiderThanAnyListEndsTheReading)
+{
+    const std::string wide = "Frequency\n435\n" + std::string(1'000'000, ',') + "\n436\n";
+    EXPECT_EQ(std::get<CsvSyntaxError>(read(wide)), (CsvSyntaxError{3, true}));
+    EXPECT_EQ(records(std::string(MaxCsvFields - 1, ',')).at(0).fields.size(), MaxCsvFields);
 }
 
 TEST(CsvRecords, QuotesOnlyWhereNeededAndReadsBackWhatItWrote)

@@ -11,6 +11,7 @@
 
 #include "base/MessageIds.h"
 #include "files/FileBytes.h"
+#include "files/SafeSave.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
 

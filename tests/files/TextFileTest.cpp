@@ -8,6 +8,7 @@
 
 #include "base/MessageIds.h"
 #include "files/FileBytes.h"
+#include "files/SafeSave.h"
 #include "files/TextFile.h"
 #include "support/MessagePrinting.h"
 #include "support/TempFolder.h"
@@ -41,6 +42,19 @@ TEST_F(TextFileTest, SplitsAtCrLfAndLoneLf)
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "禁用"}));
     EXPECT_FALSE(read(""));
     EXPECT_TRUE(lines.empty());
+}
+
+// A reader that needs two lines holds two, and still finds a damaged third.
+TEST_F(TextFileTest, LinesBeyondWhatIsKeptAreCheckedButNotHeld)
+{
+    constexpr TextFileLimits twoLines{1000, 20, 2};
+    EXPECT_FALSE(decodeTextLines(path, "one\r\ntwo\r\nthree\r\n", twoLines, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(decodeTextLines(path,
+                              "one\r\ntwo\r\nthr\x01"
+                              "ee\r\n",
+                              twoLines, lines),
+              (UserMessage{IdFileLineProblem, {path, 3, UserMessage{IdControlCharacters}}}));
 }
 
 TEST_F(TextFileTest, RefusesWhatIsNoTextFileNamingFileAndLine)

@@ -21,6 +21,9 @@ TEST(LanguagePack, ReadsNumberedTexts)
                                           "x7\tnot a number\n"
                                           "no tab here\n"
                                           "#35\tcommented out\n"
+                                          "65535\tthe last number\n"
+                                          "65536\tbeyond the numbers of a pack\n"
+                                          "-1\tbelow them\n"
                                           "90\tlast line without end");
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->text(34), "禁用");
@@ -29,6 +32,8 @@ TEST(LanguagePack, ReadsNumberedTexts)
     EXPECT_EQ(pack->text(35), "");
     EXPECT_EQ(pack->text(7), "");
     EXPECT_EQ(pack->text(90), "last line without end");
+    EXPECT_EQ(pack->text(65535), "the last number");
+    EXPECT_EQ(pack->texts().size(), 5u) << "no text beyond the numbers a pack may hold";
 }
 
 TEST(LanguagePack, TextsAreCutTo253WholeCharacters)

@@ -41,6 +41,10 @@ TEST(MessageTexts, FillsPlaceholdersWithTextsNumbersAndMessages)
          {IdFileProblem, {"b", UserMessage{IdFileProblem, {"c", UserMessage{IdNoReply}}}}},
          "file b: file c: no reply"},
         {"an argument's own percent signs are not placeholders", {IdFileProblem, {"%2", "50%1"}}, "file %2: 50%1"},
+        // What a file or a device says never reaches a terminal as it is.
+        {"control characters of an argument are escaped",
+         {IdFileProblem, {"\x1B]0;owned\x07.r40", std::string("a\0b\tc\r\n\x7F\xC2\x9B", 10)}},
+         "file \\x1B]0;owned\\x07.r40: a\\0b\\tc\\r\\n\\x7F\\u009B"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(texts.render(c.message), c.expected) << c.name;

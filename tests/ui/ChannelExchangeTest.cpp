@@ -127,15 +127,23 @@ TEST_F(ChannelExchange, CancelledImportChangesNothing)
 
 TEST_F(ChannelExchange, FileThatIsNoChannelListIsRefusedBeforeAnyQuestion)
 {
-    chosenFile = dir.filePath(QStringLiteral("names.csv"));
-    writeFile(chosenFile, "Name\r\nx\r\n");
-    int dialogs = 0;
-    onModal = [&dialogs](QDialog&) { return ++dialogs, int(QDialog::Accepted); };
-    mainWindow().menu().importCsv->trigger();
-    EXPECT_EQ(dialogs, 0);
-    ASSERT_EQ(errorsShown.size(), 1u);
-    EXPECT_EQ(errorsShown[0], QStringLiteral("File error|\"") + chosenFile +
-                                  QStringLiteral("\": the header line has no Frequency column."));
+    addChannel(50, "440.00000");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Name\r\nx\r\n", QStringLiteral("the header line has no Frequency column.")},
+        {"Location,Name,Frequency\r\n", QStringLiteral("no channels in it; nothing was imported.")},
+    };
+    for (const auto& [bytes, why] : cases) {
+        chosenFile = dir.filePath(QStringLiteral("list.csv"));
+        writeFile(chosenFile, bytes);
+        int dialogs = 0;
+        onModal = [&dialogs](QDialog&) { return ++dialogs, int(QDialog::Accepted); };
+        errorsShown.clear();
+        mainWindow().menu().importCsv->trigger();
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_EQ(errorsShown.size(), 1u);
+        EXPECT_EQ(errorsShown[0], QStringLiteral("File error|\"") + chosenFile + QStringLiteral("\": ") + why);
+        EXPECT_TRUE(ws().table.isChannel(50));
+    }
 }
 
 TEST_F(ChannelExchange, PdfSheetHoldsTheChannelsOptionsAndPageNumbers)

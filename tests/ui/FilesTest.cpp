@@ -43,7 +43,8 @@ TEST_F(Files, SaveThenOpenRestoresTableAndSetsCaption)
 {
     startWindows(backend);
     ws().bands.selectEqualOrAppend(BandList::Band1Rx, "400-470MHz");
-    ws().table.setCell(ColRxFreq, 4, "435.01250");
+    ws().table.setRow(
+        4, {"004", "435.01250", "禁用", "435.01250", "禁用", "高功率", "宽带", "启用", "禁用", "启用", "禁用"});
     chosenFile = dir.filePath(QStringLiteral("set-up"));
     mainWindow().menu().saveFile->trigger();
     ASSERT_TRUE(errorsShown.empty()) << errorsShown.front().toStdString();

@@ -200,6 +200,9 @@ TEST_P(TextsFit, TransferNoticesFitTheConfirmationDialogWithTheirDetails)
         {IdVerifyFoundDifferences},
         {IdVerifyIncomplete},
         {IdOutOfBandQuestion, {"400-470MHz"}},
+        {IdBandUnreadableQuestion, {"4OO-47OMHz"}},
+        {IdWriteFailedUnchanged},
+        {IdWriteCancelledUnchanged},
     };
     std::vector<std::string> shown{notices().PortFailText};
     for (const UserMessage& headline : headlines)

@@ -93,10 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "有信道无法写入，没有向对讲机发送任何数据。\n写入前检查：无法写入：信道 5（第 3 列：“4x5”）"},
         ReportCase{"WriteStopped", TransferKind::Write,
                    ended(TransferOutcome::Failed, TransferStep::Channel, 30, {IdNoReply}),
-                   "写频未完成，对讲机中可能只有部分新数据。请检查连接后重新写频。\n信道 30：没有应答"},
+                   "写频未完成：对讲机中现在一部分是原来的设置，一部分是新设置。请检查连接后重新写频；"
+                   "要回到原来的设置，请写入写频前读出的备份。\n信道 30：没有应答"},
         ReportCase{"WriteCancelled", TransferKind::Write,
-                   ended(TransferOutcome::Cancelled, TransferStep::Channel, 30, {IdCancelled}),
-                   "写频已被用户取消，对讲机中可能只有部分新数据。\n信道 30：已由用户取消"},
+                   ended(TransferOutcome::Cancelled, TransferStep::Settings, 0, {IdCancelled}),
+                   "写频已被用户取消：对讲机中现在一部分是原来的设置，一部分是新设置。重新写频即可完成；"
+                   "要回到原来的设置，请写入写频前读出的备份。\n功能设置：已由用户取消"},
+        ReportCase{"WriteStoppedBeforeItsFirstRecord", TransferKind::Write,
+                   ended(TransferOutcome::Failed, TransferStep::Handshake, 0, {IdNoReply}),
+                   "写频未完成。还没有写入任何数据，对讲机中的设置没有改变。\n握手：没有应答"},
+        ReportCase{"WriteCancelledBeforeItsFirstRecord", TransferKind::Write,
+                   ended(TransferOutcome::Cancelled, TransferStep::BandLimits, 0, {IdCancelled}),
+                   "写频已被用户取消。还没有写入任何数据，对讲机中的设置没有改变。\n频段范围：已由用户取消"},
         ReportCase{"ReadBackDiffers", TransferKind::Write,
                    readBackFound({{TransferStep::Channel, 3}, {TransferStep::Settings}}),
                    "写入后读回校验，以下数据与写入的不同：\n写入后校验：2 项读回的数据与写入的不同\n信道 3\n功能设置"}),
@@ -164,6 +172,18 @@ TEST_F(OutOfBand, WriteAsksWithTheListAndCancelSendsNothing)
                               "信道 7：发射频率 480.00000\n信道 9：接收频率 399.00000\n信道 9：发射频率 399.00000"));
     EXPECT_FALSE(windows->messageDialog().findChild<QPushButton*>("bsSkinButton2")->isHidden());
     EXPECT_EQ(backend.opened, 0);
+    EXPECT_EQ(backend.runs, 0);
+}
+
+TEST_F(OutOfBand, BandThatCannotBeReadIsToldBeforeAWrite)
+{
+    ws().bands.selectEqualOrAppend(BandList::Band1Rx, "");
+    confirmAnswer = QDialog::Rejected;
+    mainWindow().writeRadio();
+    ASSERT_EQ(messagesShown.size(), 1u);
+    EXPECT_EQ(messagesShown[0],
+              QString::fromStdString(notices().ConfirmTitle) +
+                  QString::fromUtf8("|当前频段“”无法读取，无法检查频率是否超出频段。仍要写入对讲机吗？"));
     EXPECT_EQ(backend.runs, 0);
 }
 

@@ -157,6 +157,7 @@ protected:
             documentsOpened.push_back(path);
             return documentsOpen;
         };
+        modalSteps = steps;
         windows = std::make_unique<ProgramWindows>(backend, dir.path(), steps);
         mainWindow().show();
     }
@@ -177,6 +178,7 @@ protected:
     QString settingsPath() const { return dir.filePath(QStringLiteral("myini.ini")); }
 
     QTemporaryDir dir;
+    ModalSteps modalSteps;  // the steps the windows were given
     std::vector<QString> dialogTitles;
     std::unique_ptr<ProgramWindows> windows;
 };
