@@ -60,7 +60,7 @@ _kd72()
         write) options='--port --single-head --fast --password --verify --strict' input=r40 ;;
         sim) options='--single-head --image --pace' ;;
         export) options='-o' input=r40 ;;
-        import) options='-o --lang --skip-bad --renumber' input=csv ;;
+        import) options='-o --lang --skip-bad --renumber --replace' input=csv ;;
         pack) options='--to-text' ;;
         ports | help) options= ;;
         *)

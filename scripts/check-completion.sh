@@ -57,7 +57,7 @@ cases=(
   "kd72 export radio.r40 -o |folder plan.csv"
   "kd72 import |folder plan.csv"
   "kd72 import plan.csv -o |folder radio.r40"
-  "kd72 import plan.csv --|--lang --renumber --skip-bad"
+  "kd72 import plan.csv --|--lang --renumber --replace --skip-bad"
   "kd72 pack --to-text |english.dll folder"
   "kd72 sim --image |english.dll folder notes.txt plan.csv radio.r40 ttyFAKE0"
   "kd72 ports |"
